@@ -1,0 +1,14 @@
+#pragma once
+// The frame compositor: the whole game picture of one frame, layer by layer.
+
+#include "raylib.h"
+#include "render/ui_state.h"
+#include "shell/ball_aim.h"
+#include "shell/particles.h"
+#include "world/badges.h"
+#include "world/world.h"
+
+// Draws the frame into the current render target and returns the overlay UI's action.
+UiAction composeFrame(const World& world, const ParticlePool& particles, UiState& ui, const BadgeStats& badges,
+                      const BallAim& aim, float pointerX, float pointerY, bool leftPressed, bool muted,
+                      bool journalOpen, float flashTimeLeft);

@@ -1,0 +1,3 @@
+#include "render/font_manager.h"
+
+FontManager* fontManagerRef = nullptr;

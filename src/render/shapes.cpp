@@ -1,0 +1,50 @@
+#include "render/shapes.h"
+
+#include <cmath>
+
+// Twice the signed area of a triangle; negative when its points run
+// counter-clockwise on the screen (y down), the order raylib draws.
+static float signedArea2(Vector2 a, Vector2 b, Vector2 c)
+{
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+void drawFilledTriangle(Vector2 a, Vector2 b, Vector2 c, Color colour)
+{
+    if (signedArea2(a, b, c) > 0.0f) DrawTriangle(a, c, b, colour);
+    else DrawTriangle(a, b, c, colour);
+}
+
+// The most points any fan of the game has; larger fans are drawn as given.
+static constexpr int fanCapacity = 32;
+
+void drawFilledFan(const Vector2* points, int count, Color colour)
+{
+    if (count < 3) return;
+    float area2 = 0.0f;
+    for (int i = 1; i + 1 < count; ++i) area2 += signedArea2(points[0], points[i], points[i + 1]);
+    if (area2 <= 0.0f || count > fanCapacity) {
+        DrawTriangleFan(points, count, colour);
+        return;
+    }
+    // Clockwise: keep the pivot and reverse the rim.
+    Vector2 reversed[fanCapacity];
+    reversed[0] = points[0];
+    for (int i = 1; i < count; ++i) reversed[i] = points[count - i];
+    DrawTriangleFan(reversed, count, colour);
+}
+
+void drawRotatedEllipse(float centerX, float centerY, float radiusX, float radiusY, float angle, Color colour)
+{
+    const float ca = std::cos(angle);
+    const float sa = std::sin(angle);
+    Vector2 points[16];
+    for (int k = 0; k < 16; ++k) {
+        const float degrees = 22.5f * static_cast<float>(k);
+        const float radians = degrees * (3.14159265f / 180.0f);
+        const float u = radiusX * std::cos(radians);
+        const float v = radiusY * std::sin(radians);
+        points[k] = {centerX + u * ca - v * sa, centerY + u * sa + v * ca};
+    }
+    drawFilledFan(points, 16, colour);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Filled shapes that are always seen. raylib culls back faces, so a triangle or
+// fan whose points run clockwise on the screen (y down) would not be drawn; these
+// helpers put the points in the order raylib draws.
+
+#include "raylib.h"
+
+// A filled triangle, whatever the order of its points.
+void drawFilledTriangle(Vector2 a, Vector2 b, Vector2 c, Color colour);
+
+// A filled convex fan: points[0] is the pivot, the rest run around it in either direction.
+void drawFilledFan(const Vector2* points, int count, Color colour);
+
+// A filled ellipse turned by `angle` radians about its centre, drawn as a 16-point fan.
+void drawRotatedEllipse(float centerX, float centerY, float radiusX, float radiusY, float angle, Color colour);

@@ -1,0 +1,107 @@
+#include "shell/frame_loop.h"
+
+#include <cstdio>
+
+#include "render/font_manager.h"
+#include "shell/letterbox.h"
+#include "shell/log.h"
+#include "shell/step_driver.h"
+#include "world/world_step.h"
+
+// What the loop reads of the window and the mouse at the start of a frame.
+struct FrameInput {
+    float dt = 0.0f;
+    float windowWidth = 0.0f;
+    float windowHeight = 0.0f;
+    Letterbox letterbox;
+    Vector2 pointer = {0.0f, 0.0f};   // in canvas pixels
+    bool leftDown = false;
+    bool leftPressed = false;
+    bool leftReleased = false;
+};
+
+// Reads this frame's time, window size, letterbox and canvas pointer.
+static FrameInput readFrameInput()
+{
+    FrameInput input;
+    input.dt = limitFrameTime(GetFrameTime());
+    input.windowWidth = static_cast<float>(GetScreenWidth());
+    input.windowHeight = static_cast<float>(GetScreenHeight());
+    input.letterbox = computeLetterbox(input.windowWidth, input.windowHeight);
+    input.pointer = mapPointerToCanvas(input.letterbox, GetMousePosition());
+    input.leftDown = IsMouseButtonDown(MOUSE_BUTTON_LEFT);
+    input.leftPressed = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
+    input.leftReleased = IsMouseButtonReleased(MOUSE_BUTTON_LEFT);
+    return input;
+}
+
+// The sounds that the world step's events start, tested after every step.
+static void playStepEventSounds(const Game& game)
+{
+    const World& world = game.world;
+    const bool muted = game.loop.muted;
+    if (world.school.present && world.school.bellRang)
+        playSoundEffect(game.sounds, SoundEffect::schoolBell, 0.45f, muted);
+    if (world.school.present && world.school.bicycleBellRang)
+        playSoundEffect(game.sounds, SoundEffect::bicycleBell, 0.35f, muted);
+    const TrainStation& station = world.station;
+    if (station.present && station.state == TrainState::arriving && station.trainX < station.stopX - 300.0f &&
+        !isSoundEffectPlaying(game.sounds, SoundEffect::trainChime))
+        playSoundEffect(game.sounds, SoundEffect::trainChime, 0.5f, muted);
+}
+
+// Runs one world step for every whole 1/60 s of accumulated frame time.
+static void runWorldSteps(Game& game, float dt)
+{
+    game.loop.stepAccumulator += dt;
+    while (takeFixedStep(game.loop.stepAccumulator)) {
+        stepWorld(game.world);
+        updateParticles(game.particles);
+        playStepEventSounds(game);
+    }
+}
+
+// The frame-rate text in the window's top right corner, at a fixed size.
+static void drawFrameRateText(float windowWidth)
+{
+    char text[32];
+    const int length = std::snprintf(text, sizeof text, "FPS: %d", GetFPS());
+    const char* shown = (length >= 0 && length < static_cast<int>(sizeof text)) ? text : "FPS: 60";
+    const Color colour = {100, 200, 100, 220};
+    DrawText(shown, static_cast<int>(windowWidth - 80.0f), 8, 14, colour);
+}
+
+// Shows the canvas letterboxed in the window, then the frame rate.
+static void presentCanvas(const Game& game, const FrameInput& input)
+{
+    BeginDrawing();
+    ClearBackground({22, 22, 28, 255});
+    const Texture2D& texture = game.canvas.texture;
+    const Rectangle source = {0.0f, 0.0f, static_cast<float>(texture.width), -static_cast<float>(texture.height)};
+    const Rectangle target = {input.letterbox.offsetX, input.letterbox.offsetY, 1280.0f * input.letterbox.scale,
+                              720.0f * input.letterbox.scale};
+    DrawTexturePro(texture, source, target, {0.0f, 0.0f}, 0.0f, WHITE);
+    drawFrameRateText(input.windowWidth);
+    EndDrawing();
+}
+
+void runFrameLoop(Game& game, std::optional<uint32_t> frameLimit)
+{
+    while (!WindowShouldClose()) {
+        const FrameInput input = readFrameInput();
+        game.fonts.viewportScale = input.letterbox.scale;
+
+        runWorldSteps(game, input.dt);
+
+        BeginTextureMode(game.canvas);
+        EndTextureMode();
+
+        presentCanvas(game, input);
+
+        game.loop.framesPresented += 1;
+        if (frameLimit && game.loop.framesPresented >= *frameLimit) {
+            logLine(LogLevel::info, "Reached target frame limit (%u frames). Exiting cleanly.", *frameLimit);
+            return;
+        }
+    }
+}

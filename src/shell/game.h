@@ -1,0 +1,38 @@
+#pragma once
+// Everything the run owns, held by value for the whole run and passed down by reference.
+
+#include <cstdint>
+
+#include "raylib.h"
+#include "render/font_manager.h"
+#include "render/ui_state.h"
+#include "shell/ball_aim.h"
+#include "shell/particles.h"
+#include "shell/settings.h"
+#include "shell/sound_bank.h"
+#include "world/badges.h"
+#include "world/world.h"
+
+// The values the frame loop keeps from frame to frame.
+struct LoopValues {
+    uint32_t framesPresented = 0;
+    float stepAccumulator = 0.0f;   // frame time not yet turned into world steps
+    bool journalOpen = false;
+    bool inspectorOpen = false;
+    float flashTimeLeft = 0.0f;     // seconds of photo flash left
+    bool muted = false;             // the effective mute flag
+    uint64_t inspectedCat = 0;      // the cat the inspector shows
+};
+
+struct Game {
+    FontManager fonts;
+    RenderTexture2D canvas = {};
+    World world;
+    SoundBank sounds;
+    ParticlePool particles;
+    BallAim aim;
+    Settings settings;
+    BadgeStats badges;
+    UiState ui;
+    LoopValues loop;
+};

@@ -1,0 +1,61 @@
+#include "shell/log.h"
+
+#include <unistd.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+#include "shell/game_constants.h"
+
+// The standard-error lock: no two lines of the game ever interleave.
+static std::mutex logLock;
+
+// ANSI colours of the level words: info green, warning yellow, error red.
+static constexpr const char* levelColours[] = {"\x1b[1;32m", "\x1b[1;33m", "\x1b[1;31m"};
+
+void writeToStandardError(const char* text, size_t length)
+{
+    std::lock_guard<std::mutex> hold(logLock);
+    while (length > 0) {
+        const ssize_t written = write(STDERR_FILENO, text, length);
+        if (written <= 0) return;
+        text += written;
+        length -= static_cast<size_t>(written);
+    }
+}
+
+size_t formatLogLine(char* out, size_t capacity, LogLevel level, const char* message, bool colour)
+{
+    const int index = static_cast<int>(level);
+    int length = colour ? std::snprintf(out, capacity, "%s%s\x1b[0m\x1b[2;1m: \x1b[0m%s\n", levelColours[index],
+                                        logLevelWords[index], message)
+                        : std::snprintf(out, capacity, "%s: %s\n", logLevelWords[index], message);
+    if (length < 0) length = 0;
+    if (static_cast<size_t>(length) >= capacity) {
+        out[capacity - 2] = '\n';
+        return capacity - 1;
+    }
+    return static_cast<size_t>(length);
+}
+
+void logLine(LogLevel level, const char* format, ...)
+{
+    char message[512];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(message, sizeof message, format, arguments);
+    va_end(arguments);
+
+    char line[640];
+    const size_t length = formatLogLine(line, sizeof line, level, message, isatty(STDERR_FILENO) == 1);
+    writeToStandardError(line, length);
+}
+
+void writeVersionBanner()
+{
+    char banner[96];
+    const int length = std::snprintf(banner, sizeof banner, "%s Native Engine v%s\n", gameTitle, gameVersion);
+    writeToStandardError(banner, static_cast<size_t>(length));
+}

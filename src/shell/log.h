@@ -1,0 +1,24 @@
+#pragma once
+// The game's own log lines on standard error: "<level>: <message>", one whole
+// line per write under the process-wide log lock. The level word is coloured
+// only when standard error is a terminal.
+
+#include <cstddef>
+#include <cstdint>
+
+enum class LogLevel : uint8_t { info, warning, error };
+
+inline constexpr const char* logLevelWords[] = {"info", "warning", "error"};
+
+// Writes one log line; printf-style formatting into a fixed buffer.
+void logLine(LogLevel level, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// Formats one line with its newline into `out` (always zero-terminated) and returns
+// its length. A message too long for the buffer is cut, keeping the newline.
+size_t formatLogLine(char* out, size_t capacity, LogLevel level, const char* message, bool colour);
+
+// "Tamsel Native Engine v0.1.5-native": no level word, no colour.
+void writeVersionBanner();
+
+// Writes text to standard error in one piece while holding the log lock.
+void writeToStandardError(const char* text, size_t length);

@@ -1,0 +1,86 @@
+// The game's entry: the command line, start-up in its fixed order, the frame
+// loop, and shutdown in the reverse order.
+
+#include <optional>
+
+#include "raylib.h"
+#include "shell/command_line.h"
+#include "shell/frame_loop.h"
+#include "shell/game.h"
+#include "shell/game_constants.h"
+#include "shell/log.h"
+
+// The error line of a canvas that could not be created.
+static void logRenderTextureError(AppError error)
+{
+    logLine(LogLevel::error, "Failed to load render texture: %s", appErrorName(error));
+}
+
+// Opens the window as the options ask; false when there is no display to open it on.
+static bool openWindow(const CommandLineOptions& options)
+{
+    unsigned int flags = FLAG_WINDOW_RESIZABLE | FLAG_VSYNC_HINT;
+    if (options.headless) flags |= FLAG_WINDOW_HIDDEN;
+    SetConfigFlags(flags);
+    InitWindow(startWindowWidth, startWindowHeight, gameTitle);
+    if (!IsWindowReady()) return false;
+    SetWindowMinSize(minimumWindowWidth, minimumWindowHeight);
+    SetTargetFPS(targetFrameRate);
+    SetExitKey(KEY_NULL);   // Esc belongs to the game
+    logLine(LogLevel::info, "Initialized %s v%s window (%dx%d @ %d FPS)", gameTitle, gameVersion, GetScreenWidth(),
+            GetScreenHeight(), targetFrameRate);
+    return true;
+}
+
+// Opens the audio device if needed; the game runs silent without one.
+static void startAudio()
+{
+    if (!IsAudioDeviceReady()) InitAudioDevice();
+}
+
+// Releases everything the run acquired, in the reverse order of acquisition.
+static void shutDown(Game& game)
+{
+    logLine(LogLevel::info, "%s engine shutdown cleanly after %u frames.", gameTitle, game.loop.framesPresented);
+    unloadSoundBank(game.sounds);
+    if (IsAudioDeviceReady()) CloseAudioDevice();
+    UnloadRenderTexture(game.canvas);
+    CloseWindow();
+}
+
+// A whole run after a successful command-line scan.
+static std::optional<AppError> runGame(const CommandLineOptions& options)
+{
+    if (!openWindow(options)) return AppError::InitWindow;
+
+    Game game;
+    game.canvas = LoadRenderTexture(startWindowWidth, startWindowHeight);
+    if (!IsRenderTextureValid(game.canvas)) {
+        logRenderTextureError(AppError::LoadRenderTexture);
+        CloseWindow();
+        return AppError::LoadRenderTexture;
+    }
+    SetTextureFilter(game.canvas.texture, TEXTURE_FILTER_BILINEAR);
+
+    startAudio();
+
+    runFrameLoop(game, options.frameLimit);
+    shutDown(game);
+    return std::nullopt;
+}
+
+int main(int argc, char** argv)
+{
+    const CommandLineScan scan = scanCommandLine(argc, argv);
+    std::optional<AppError> error = scan.error;
+    if (!error && scan.options.showVersion) {
+        writeVersionBanner();
+        return 0;
+    }
+    if (!error) error = runGame(scan.options);
+    if (error) {
+        logLine(LogLevel::error, "%s", appErrorName(*error));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Food bowls, water bowls and catnip patches: placing them, and removing them
+// once they have stood empty for their lifetime.
+
+#include "world/world.h"
+
+// Each returns whether it placed an item; a refusal changes nothing.
+bool placeFoodBowl(World& world, float x, bool gourmet);
+bool placeWaterBowl(World& world, float x);
+bool placeCatnipPatch(World& world, float x);
+
+// The world step's expiry: food bowls, then water bowls, then catnip patches.
+void expireCareItems(World& world);

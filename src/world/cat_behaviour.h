@@ -1,0 +1,22 @@
+#pragma once
+// The cats' activity state machine: walking, entering states and choosing what to do next.
+
+#include <optional>
+
+#include "world/world.h"
+
+// Sends the cat walking to targetX, facing it (right when the target is at or right of it).
+void walkCatTo(Cat& cat, float targetX);
+
+// Enters a state with its timer at 0, for the given duration or the state's default.
+void enterCatState(Cat& cat, CatState state, std::optional<float> duration = std::nullopt);
+
+// Chooses the next state when an idle, walking, sitting, sleeping, purring or
+// grooming state ends (or a walk arrives with nothing to eat, drink or enjoy).
+void chooseNextActivity(Cat& cat, float canvasWidth, Rng& rng);
+
+// One step of one cat: stimuli, needs drift, the work of its state and its timer.
+void stepCat(World& world, Cat& cat);
+
+// While the train arrives or dwells, cats at rest turn to it and sleepers wake.
+void applyTrainToCats(World& world);

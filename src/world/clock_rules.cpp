@@ -1,0 +1,56 @@
+#include "world/clock_rules.h"
+
+#include <ctime>
+
+// A remainder that is never negative, for clocks before 1970.
+static int64_t positiveRemainder(int64_t value, int64_t divisor)
+{
+    const int64_t remainder = value % divisor;
+    return remainder < 0 ? remainder + divisor : remainder;
+}
+
+int64_t systemClockSeconds()
+{
+    return static_cast<int64_t>(std::time(nullptr));
+}
+
+float realHourOfDay(int64_t t)
+{
+    return static_cast<float>(positiveRemainder(t, 86400)) / 3600.0f;
+}
+
+DayPhase phaseOfHour(float hour)
+{
+    if (hour >= 5.0f && hour < 8.0f) return DayPhase::dawn;
+    if (hour >= 8.0f && hour < 17.0f) return DayPhase::day;
+    if (hour >= 17.0f && hour < 20.0f) return DayPhase::dusk;
+    return DayPhase::night;
+}
+
+DayPhase effectivePhase(const TimeOfDayOverride& override, int64_t t)
+{
+    return override.enabled ? override.phase : phaseOfHour(realHourOfDay(t));
+}
+
+float effectiveHour(const TimeOfDayOverride& override, int64_t t)
+{
+    return override.enabled ? override.hour : realHourOfDay(t);
+}
+
+int monthOfClock(int64_t t)
+{
+    return static_cast<int>((positiveRemainder(t, 31557600) / 2629800) % 12);
+}
+
+SeasonSetting seasonOfMonth(int month)
+{
+    if (month >= 2 && month <= 4) return SeasonSetting::spring;
+    if (month >= 5 && month <= 7) return SeasonSetting::summer;
+    if (month >= 8 && month <= 10) return SeasonSetting::autumn;
+    return SeasonSetting::winter;
+}
+
+SeasonSetting effectiveSeason(SeasonSetting setting, int64_t t)
+{
+    return setting == SeasonSetting::automatic ? seasonOfMonth(monthOfClock(t)) : setting;
+}

@@ -1,0 +1,114 @@
+#pragma once
+// Rain, splashes, lightning and snow; spring petals and autumn leaves; the garden's
+// leaf pile and the school's winter shelter.
+
+#include <cstdint>
+#include <optional>
+
+#include "world/world_enums.h"
+
+struct Raindrop {
+    float x = 0.0f;
+    float y = 0.0f;
+    float vx = 0.0f;
+    float vy = 0.0f;
+    float alpha = 0.0f;
+};
+
+struct RainSplash {
+    float x = 0.0f;
+    float y = 0.0f;
+    float radius = 0.0f;
+    float maxRadius = 0.0f;
+    float alpha = 0.0f;
+};
+
+struct Snowflake {
+    float x = 0.0f;
+    float y = 0.0f;
+    float driftX = 0.0f;
+    float fallSpeed = 0.0f;
+    float radius = 0.0f;
+    float alpha = 0.0f;
+    float swayPhase = 0.0f;
+    float swaySpeed = 0.0f;
+};
+
+inline constexpr int raindropCapacity = 120;
+inline constexpr int splashCapacity = 40;
+inline constexpr int snowflakeCapacity = 70;
+
+struct WeatherEffects {
+    uint64_t maxRaindrops = raindropCapacity;
+    uint64_t maxSnowflakes = snowflakeCapacity;
+    uint64_t raindropCount = 0;
+    uint64_t splashCount = 0;
+    uint64_t snowflakeCount = 0;
+    float density = 0.85f;   // the share of each capacity kept falling
+    Raindrop raindrops[raindropCapacity];
+    RainSplash splashes[splashCapacity];
+    Snowflake snowflakes[snowflakeCapacity];
+    float lightningFlash = 0.0f;
+    float lightningTimer = 18.0f;
+    Weather weather = Weather::clear;
+};
+
+struct SeasonParticle {
+    float x = 0.0f;
+    float y = 0.0f;
+    float vx = 0.0f;
+    float fallSpeed = 0.0f;
+    float size = 0.0f;
+    float rotation = 0.0f;
+    float spin = 0.0f;
+    float swayPhase = 0.0f;
+    float swaySpeed = 0.0f;
+    float alpha = 0.0f;
+    uint8_t colour = 0;   // 0 for petals; 0..2 picks a leaf colour
+};
+
+inline constexpr int seasonParticleCapacity = 40;
+
+struct SeasonEffects {
+    uint64_t petalCount = 0;
+    uint64_t leafCount = 0;
+    SeasonParticle petals[seasonParticleCapacity];
+    SeasonParticle leaves[seasonParticleCapacity];
+};
+
+struct LeafPile {
+    float x = 0.0f;
+    float y = 0.0f;
+    float radius = 0.0f;
+    float shakeTimer = 0.0f;
+    float shakeDuration = 0.0f;
+    bool shaking = false;
+    bool present = false;
+};
+
+struct WinterShelter {
+    float x = 0.0f;   // bottom centre of the box, on the ground line
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+    std::optional<uint32_t> occupantId;
+    bool occupied = false;
+    bool present = false;
+};
+
+struct World;
+struct Rng;
+
+// The set-ups of the garden's leaf pile and the school's winter shelter.
+void placeLeafPile(World& world);
+void placeWinterShelter(World& world);
+
+// The world step's parts; `season` is the effective season of this step.
+void stepLeafPile(World& world, SeasonSetting season);
+void stepWinterShelter(World& world, SeasonSetting season);
+void stepWeather(World& world);
+void stepSeasonalParticles(World& world, SeasonSetting season);
+
+// Tops up one list of petals or leaves to 30 and moves them.
+void updateSeasonalParticles(SeasonParticle* list, uint64_t& count, float canvasWidth, float groundY,
+                             float swayAmplitude, bool isLeaf, Rng& random);

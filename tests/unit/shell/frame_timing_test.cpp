@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "shell/particles.h"
+#include "shell/step_driver.h"
+
+// Feeds the driver a series of frame times and counts the world steps it runs.
+static int countSteps(std::initializer_list<float> frameTimes, float& accumulator)
+{
+    int steps = 0;
+    for (float frameTime : frameTimes) {
+        accumulator += limitFrameTime(frameTime);
+        while (takeFixedStep(accumulator)) ++steps;
+    }
+    return steps;
+}
+
+struct DriverCase {
+    const char* name;
+    std::initializer_list<float> frames;
+    int steps;
+};
+
+TEST(StepDriver, StepsPerFrameTimes)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const DriverCase cases[] = {
+        {"0.1 s from empty", {0.1f}, 6},
+        {"a stall counts as 0.1 s", {0.25f}, 6},
+        {"four frames of 1/120 s", {1.0f / 120, 1.0f / 120, 1.0f / 120, 1.0f / 120}, 2},
+        {"no time, no step", {0.0f}, 0},
+        {"a NaN counts as 0.1 s", {nan}, 6},
+        {"a negative time counts as none", {-0.5f}, 0},
+    };
+    for (const DriverCase& c : cases) {
+        float accumulator = 0.0f;
+        EXPECT_EQ(countSteps(c.frames, accumulator), c.steps) << c.name;
+        EXPECT_GE(accumulator, 0.0f) << c.name;
+        EXPECT_LT(accumulator, 1.0f / 60) << c.name;
+    }
+}
+
+TEST(StepDriver, SteadySixtyFramesPerSecondRunsOneStepPerFrame)
+{
+    float accumulator = 0.0f;
+    int steps = 0;
+    for (int frame = 0; frame < 600; ++frame) steps += countSteps({1.0f / 60}, accumulator);
+    EXPECT_EQ(steps, 600);
+}
+
+TEST(StepDriver, NeverMoreThanSevenStepsInOneFrame)
+{
+    float accumulator = 1.0f / 60 - 1e-7f;   // the largest remainder a frame can carry over
+    EXPECT_LE(countSteps({10.0f}, accumulator), 7);
+}
+
+TEST(StepDriver, FrameTimeLimit)
+{
+    EXPECT_EQ(limitFrameTime(0.05f), 0.05f);
+    EXPECT_EQ(limitFrameTime(0.1f), 0.1f);
+    EXPECT_EQ(limitFrameTime(3.0f), 0.1f);
+    EXPECT_EQ(limitFrameTime(std::numeric_limits<float>::infinity()), 0.1f);
+    EXPECT_EQ(limitFrameTime(std::nanf("")), 0.1f);
+    EXPECT_EQ(limitFrameTime(-1.0f), 0.0f);
+}
+
+TEST(ParticlePool, RingHandsOutSlotZeroAgainAfter200)
+{
+    ParticlePool pool;
+    Particle* first = &takeParticleSlot(pool);
+    EXPECT_EQ(first, &pool.particles[0]);
+    first->active = true;
+    for (int i = 1; i < particleCapacity; ++i) EXPECT_EQ(&takeParticleSlot(pool), &pool.particles[i]);
+    EXPECT_EQ(&takeParticleSlot(pool), first) << "the 201st spawn takes slot 0, live or not";
+    EXPECT_EQ(pool.next, 1u);
+}
+
+TEST(ParticlePool, HeartOfLifetime1_4MovesIn84StepsAndEndsInThe85th)
+{
+    ParticlePool pool;
+    Particle& heart = takeParticleSlot(pool);
+    heart = Particle{100.0f, 200.0f, 6.0f, -60.0f, 0.0f, 1.4f, {255, 0, 0, 255}, true};
+    float expectedX = 100.0f;
+    float expectedY = 200.0f;
+    for (int step = 1; step <= 84; ++step) {
+        updateParticles(pool);
+        expectedX += 6.0f * 0.016666668f;
+        expectedY += -60.0f * 0.016666668f;
+        ASSERT_TRUE(heart.active) << "step " << step;
+    }
+    EXPECT_EQ(heart.x, expectedX);
+    EXPECT_EQ(heart.y, expectedY);
+    updateParticles(pool);
+    EXPECT_FALSE(heart.active);
+    EXPECT_EQ(heart.x, expectedX) << "not moved in the step that ends it";
+    EXPECT_EQ(heart.vx, 6.0f) << "velocity never changes";
+}
+
+TEST(ParticlePool, InactiveSlotsAreSkipped)
+{
+    ParticlePool pool;
+    pool.particles[5].vx = 100.0f;
+    updateParticles(pool);
+    EXPECT_EQ(pool.particles[5].x, 0.0f);
+    EXPECT_EQ(pool.particles[5].age, 0.0f);
+}
