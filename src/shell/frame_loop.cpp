@@ -3,37 +3,10 @@
 #include <cstdio>
 
 #include "render/font_manager.h"
-#include "shell/letterbox.h"
+#include "shell/frame_input.h"
 #include "shell/log.h"
 #include "shell/step_driver.h"
 #include "world/world_step.h"
-
-// What the loop reads of the window and the mouse at the start of a frame.
-struct FrameInput {
-    float dt = 0.0f;
-    float windowWidth = 0.0f;
-    float windowHeight = 0.0f;
-    Letterbox letterbox;
-    Vector2 pointer = {0.0f, 0.0f};   // in canvas pixels
-    bool leftDown = false;
-    bool leftPressed = false;
-    bool leftReleased = false;
-};
-
-// Reads this frame's time, window size, letterbox and canvas pointer.
-static FrameInput readFrameInput()
-{
-    FrameInput input;
-    input.dt = limitFrameTime(GetFrameTime());
-    input.windowWidth = static_cast<float>(GetScreenWidth());
-    input.windowHeight = static_cast<float>(GetScreenHeight());
-    input.letterbox = computeLetterbox(input.windowWidth, input.windowHeight);
-    input.pointer = mapPointerToCanvas(input.letterbox, GetMousePosition());
-    input.leftDown = IsMouseButtonDown(MOUSE_BUTTON_LEFT);
-    input.leftPressed = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
-    input.leftReleased = IsMouseButtonReleased(MOUSE_BUTTON_LEFT);
-    return input;
-}
 
 // The sounds that the world step's events start, tested after every step.
 static void playStepEventSounds(const Game& game)

@@ -13,6 +13,13 @@
 #include "world/badges.h"
 #include "world/world.h"
 
+// The petting tool's stroke tracker.
+struct PettingStroke {
+    bool active = false;       // the button is held and a stroke is tracked
+    float distance = 0.0f;     // qualifying movement since the last stroke
+    Vector2 lastPointer = {0.0f, 0.0f};
+};
+
 // The values the frame loop keeps from frame to frame.
 struct LoopValues {
     uint32_t framesPresented = 0;
@@ -22,6 +29,7 @@ struct LoopValues {
     float flashTimeLeft = 0.0f;     // seconds of photo flash left
     bool muted = false;             // the effective mute flag
     uint64_t inspectedCat = 0;      // the cat the inspector shows
+    PettingStroke petting;
 };
 
 struct Game {
