@@ -1,0 +1,84 @@
+#include "canvas_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "process_harness.h"
+
+namespace {
+
+// One Xvfb and one hidden window for the whole test program.
+class WindowEnvironment : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        display = startVirtualDisplay();
+        ASSERT_FALSE(display.name.empty()) << "Xvfb did not start";
+        setenv("DISPLAY", display.name.c_str(), 1);
+        SetTraceLogLevel(LOG_WARNING);
+        SetConfigFlags(FLAG_WINDOW_HIDDEN);
+        InitWindow(1280, 720, "pixel tests");
+        ASSERT_TRUE(IsWindowReady());
+        canvas = LoadRenderTexture(1280, 720);
+    }
+
+    void TearDown() override
+    {
+        UnloadRenderTexture(canvas);
+        CloseWindow();
+        stopVirtualDisplay(display);
+    }
+
+    VirtualDisplay display;
+    RenderTexture2D canvas = {};
+};
+
+WindowEnvironment* environment = static_cast<WindowEnvironment*>(
+    testing::AddGlobalTestEnvironment(new WindowEnvironment));
+
+}   // namespace
+
+Image captureCanvas(const std::function<void()>& draw)
+{
+    BeginTextureMode(environment->canvas);
+    ClearBackground(BLANK);
+    draw();
+    EndTextureMode();
+    Image image = LoadImageFromTexture(environment->canvas.texture);
+    ImageFlipVertical(&image);   // render textures are stored bottom row first
+    ImageFormat(&image, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+    return image;
+}
+
+Color pixelAt(const Image& image, int x, int y)
+{
+    const unsigned char* bytes = static_cast<const unsigned char*>(image.data) + 4 * (y * image.width + x);
+    return {bytes[0], bytes[1], bytes[2], bytes[3]};
+}
+
+// Whether two colours differ by more than the tolerance in any channel.
+static bool differs(Color a, Color b, int tolerance)
+{
+    return std::abs(a.r - b.r) > tolerance || std::abs(a.g - b.g) > tolerance || std::abs(a.b - b.b) > tolerance ||
+           std::abs(a.a - b.a) > tolerance;
+}
+
+int countPixelsDifferentFrom(const Image& image, Rectangle area, Color colour, int tolerance)
+{
+    int count = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y)
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x)
+            if (x >= 0 && y >= 0 && x < image.width && y < image.height && differs(pixelAt(image, x, y), colour, tolerance))
+                ++count;
+    return count;
+}
+
+void saveArtefact(const Image& image, const char* fileName)
+{
+    const std::filesystem::path directory = std::filesystem::path(TAMSEL_ARTEFACT_DIR) / "pictures";
+    std::filesystem::create_directories(directory);
+    ExportImage(image, (directory / fileName).string().c_str());
+}
