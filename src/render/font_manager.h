@@ -2,11 +2,16 @@
 // The two embedded fonts and the player's text choices; every game text is drawn
 // through it.
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "raylib.h"
 
 enum class FontStyle : uint8_t { inter, nunito };
+
+// The text-size steps the player can choose (100 %, 118 %, 136 %).
+inline constexpr int textSizeStepCount = 3;
 
 struct FontManager {
     Font inter = {};
@@ -26,6 +31,10 @@ extern FontManager* fontManagerRef;
 // Loads both embedded fonts at size 48 with bilinear filtering (a failure is a
 // warning, never an error), hands the font to the GUI and sets fontManagerRef.
 void loadEmbeddedFonts(FontManager& fonts);
+
+// Builds a font at size 48 from a font file's bytes, with bilinear filtering;
+// none when raylib could not really build it.
+std::optional<Font> loadFontFromBytes(const unsigned char* data, size_t size);
 
 // The chosen style's font when loaded, else the other one, else null.
 const Font* activeFont(const FontManager& fonts);

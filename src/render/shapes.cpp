@@ -15,7 +15,8 @@ void drawFilledTriangle(Vector2 a, Vector2 b, Vector2 c, Color colour)
     else DrawTriangle(a, b, c, colour);
 }
 
-// The most points any fan of the game has; larger fans are drawn as given.
+// The most points a fan is reordered in one piece; larger clockwise fans are
+// drawn triangle by triangle.
 static constexpr int fanCapacity = 32;
 
 void drawFilledFan(const Vector2* points, int count, Color colour)
@@ -23,8 +24,12 @@ void drawFilledFan(const Vector2* points, int count, Color colour)
     if (count < 3) return;
     float area2 = 0.0f;
     for (int i = 1; i + 1 < count; ++i) area2 += signedArea2(points[0], points[i], points[i + 1]);
-    if (area2 <= 0.0f || count > fanCapacity) {
+    if (area2 <= 0.0f) {
         DrawTriangleFan(points, count, colour);
+        return;
+    }
+    if (count > fanCapacity) {
+        for (int i = 1; i + 1 < count; ++i) drawFilledTriangle(points[0], points[i], points[i + 1], colour);
         return;
     }
     // Clockwise: keep the pivot and reverse the rim.

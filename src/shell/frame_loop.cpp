@@ -2,10 +2,16 @@
 
 #include <cstdio>
 
+#include "rlgl.h"
+#include "render/compositor.h"
 #include "render/font_manager.h"
 #include "shell/frame_input.h"
+#include "shell/gui_pointer.h"
 #include "shell/log.h"
+#include "shell/player_input.h"
+#include "shell/settings_window.h"
 #include "shell/step_driver.h"
+#include "shell/ui_actions.h"
 #include "world/world_step.h"
 
 // The sounds that the world step's events start, tested after every step.
@@ -41,7 +47,27 @@ static void drawFrameRateText(float windowWidth)
     const int length = std::snprintf(text, sizeof text, "FPS: %d", GetFPS());
     const char* shown = (length >= 0 && length < static_cast<int>(sizeof text)) ? text : "FPS: 60";
     const Color colour = {100, 200, 100, 220};
-    DrawText(shown, static_cast<int>(windowWidth - 80.0f), 8, 14, colour);
+    const Font* font = fontManagerRef != nullptr ? activeFont(*fontManagerRef) : nullptr;
+    if (font != nullptr) DrawTextEx(*font, shown, {windowWidth - 80.0f, 8.0f}, 14.0f, 1.0f, colour);
+    else DrawText(shown, static_cast<int>(windowWidth - 80.0f), 8, 14, colour);
+}
+
+// Starts drawing into the canvas. Translucent shapes blend their colour as usual
+// but never lower the canvas's own alpha, so the picture stays opaque when it is
+// shown over the letterbox colour and in snapshots.
+static void beginCanvas(const RenderTexture2D& canvas)
+{
+    BeginTextureMode(canvas);
+    rlSetBlendFactorsSeparate(RL_SRC_ALPHA, RL_ONE_MINUS_SRC_ALPHA, RL_ONE, RL_ONE_MINUS_SRC_ALPHA, RL_FUNC_ADD,
+                              RL_FUNC_ADD);
+    BeginBlendMode(BLEND_CUSTOM_SEPARATE);
+}
+
+// Ends drawing into the canvas.
+static void endCanvas()
+{
+    EndBlendMode();
+    EndTextureMode();
 }
 
 // Shows the canvas letterboxed in the window, then the frame rate.
@@ -63,12 +89,27 @@ void runFrameLoop(Game& game, std::optional<uint32_t> frameLimit)
     while (!WindowShouldClose()) {
         const FrameInput input = readFrameInput();
         game.fonts.viewportScale = input.letterbox.scale;
+        const float pointerX = input.pointer.x;
+        const float pointerY = input.pointer.y;
 
+        handlePlayerInput(game, input);
         runWorldSteps(game, input.dt);
 
-        BeginTextureMode(game.canvas);
-        EndTextureMode();
+        beginCanvas(game.canvas);
+        setGuiPointer(pointerX, pointerY);
+        const UiAction action =
+            composeFrame(game.world, game.particles, game.ui, game.badges, game.aim, pointerX, pointerY,
+                         input.leftPressed, game.loop.muted, game.loop.journalOpen, game.loop.flashTimeLeft);
+        if (game.settings.settingsOpen && drawSettingsWindow(game)) {
+            // "Quit": this frame is neither presented nor counted.
+            endCanvas();
+            return;
+        }
+        if (game.loop.inspectorOpen) drawDevInspector(game);
+        setGuiPointer(-1.0f, -1.0f);
+        endCanvas();
 
+        applyUiAction(game, action, pointerX, pointerY);
         presentCanvas(game, input);
 
         game.loop.framesPresented += 1;

@@ -4,11 +4,14 @@
 #include <optional>
 
 #include "raylib.h"
+#include "render/font_manager.h"
 #include "shell/command_line.h"
 #include "shell/frame_loop.h"
 #include "shell/game.h"
 #include "shell/game_constants.h"
 #include "shell/log.h"
+#include "shell/sound_synthesis.h"
+#include "world/location_setup.h"
 
 // The error line of a canvas that could not be created.
 static void logRenderTextureError(AppError error)
@@ -32,10 +35,11 @@ static bool openWindow(const CommandLineOptions& options)
     return true;
 }
 
-// Opens the audio device if needed; the game runs silent without one.
-static void startAudio()
+// Opens the audio device if needed and makes the sounds; the game runs silent without one.
+static void startAudio(SoundBank& sounds)
 {
     if (!IsAudioDeviceReady()) InitAudioDevice();
+    if (IsAudioDeviceReady()) sounds = buildSoundBank();
 }
 
 // Releases everything the run acquired, in the reverse order of acquisition.
@@ -45,6 +49,7 @@ static void shutDown(Game& game)
     unloadSoundBank(game.sounds);
     if (IsAudioDeviceReady()) CloseAudioDevice();
     UnloadRenderTexture(game.canvas);
+    unloadFonts(game.fonts);
     CloseWindow();
 }
 
@@ -54,15 +59,19 @@ static std::optional<AppError> runGame(const CommandLineOptions& options)
     if (!openWindow(options)) return AppError::InitWindow;
 
     Game game;
+    loadEmbeddedFonts(game.fonts);
+
     game.canvas = LoadRenderTexture(startWindowWidth, startWindowHeight);
     if (!IsRenderTextureValid(game.canvas)) {
         logRenderTextureError(AppError::LoadRenderTexture);
+        unloadFonts(game.fonts);
         CloseWindow();
         return AppError::LoadRenderTexture;
     }
     SetTextureFilter(game.canvas.texture, TEXTURE_FILTER_BILINEAR);
 
-    startAudio();
+    setupLocation(game.world, Location::garden);
+    startAudio(game.sounds);
 
     runFrameLoop(game, options.frameLimit);
     shutDown(game);

@@ -14,6 +14,12 @@ bool isSoundEffectPlaying(const SoundBank& bank, SoundEffect effect)
     return bank.present[index] && IsSoundPlaying(bank.sounds[index]);
 }
 
+void stopSoundEffect(const SoundBank& bank, SoundEffect effect)
+{
+    const int index = static_cast<int>(effect);
+    if (bank.present[index]) StopSound(bank.sounds[index]);
+}
+
 void unloadSoundBank(SoundBank& bank)
 {
     for (int i = 0; i < soundEffectCount; ++i) {

@@ -21,5 +21,8 @@ void playSoundEffect(const SoundBank& bank, SoundEffect effect, float volume, bo
 // Whether a present member is playing right now.
 bool isSoundEffectPlaying(const SoundBank& bank, SoundEffect effect);
 
+// Stops a present member; an absent one is left alone.
+void stopSoundEffect(const SoundBank& bank, SoundEffect effect);
+
 // Unloads every present member in bank order.
 void unloadSoundBank(SoundBank& bank);

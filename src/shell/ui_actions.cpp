@@ -1,0 +1,86 @@
+#include "shell/ui_actions.h"
+
+#include <limits>
+
+#include "shell/pointer_tools.h"
+#include "world/badges.h"
+#include "world/care_items.h"
+#include "world/location_setup.h"
+
+static constexpr uint32_t restockAmount = 3;
+
+uint32_t addToStock(uint32_t stock, uint32_t added)
+{
+    const uint32_t largest = std::numeric_limits<uint32_t>::max();
+    return stock > largest - added ? largest : stock + added;
+}
+
+// Switches the toys over to the tool just chosen in the tools popup.
+static void selectTool(World& world, Tool tool, Vector2 pointer)
+{
+    if (tool != Tool::featherWand) world.wand.active = false;
+    if (tool != Tool::laserPointer) {
+        world.laser.active = false;
+        world.laser.speed = 0.0f;
+    }
+    if (tool == Tool::featherWand) runFeatherWand(world.wand, pointer);
+    if (tool == Tool::laserPointer) runLaserPointer(world.laser, world, pointer);
+}
+
+// Flips the mute flag; muting cuts a purr short, the other sounds play out.
+static void toggleMute(Game& game)
+{
+    const bool wasMuted = game.loop.muted;
+    game.loop.muted = !wasMuted;
+    if (!wasMuted && isSoundEffectPlaying(game.sounds, SoundEffect::purr))
+        stopSoundEffect(game.sounds, SoundEffect::purr);
+    game.settings.muteAll = game.loop.muted;
+}
+
+// Restocking is free; the till rings unless muted.
+static void restock(Game& game, uint32_t& stock)
+{
+    stock = addToStock(stock, restockAmount);
+    playSoundEffect(game.sounds, SoundEffect::purchase, 0.35f, game.loop.muted);
+}
+
+void applyUiAction(Game& game, UiAction action, float pointerX, float pointerY)
+{
+    World& world = game.world;
+    BadgeStats& badges = game.badges;
+    if (isSelectToolAction(action)) {
+        selectTool(world, toolOfAction(action), {pointerX, pointerY});
+        return;
+    }
+    if (isTravelAction(action)) {
+        setupLocation(world, locationOfAction(action));
+        return;
+    }
+    switch (action) {
+    case UiAction::serveKibble:
+        if (placeFoodBowl(world, pointerX, false)) {
+            badges.mealsServed += 1;
+            checkBadgeUnlocks(badges);
+        }
+        break;
+    case UiAction::serveGourmet:
+        if (placeFoodBowl(world, pointerX, true)) {
+            badges.gourmetServed += 1;
+            checkBadgeUnlocks(badges);
+        }
+        break;
+    case UiAction::placeCatnip: placeCatnipPatch(world, pointerX); break;
+    case UiAction::refillWater:
+        if (placeWaterBowl(world, pointerX)) {
+            badges.waterRefills += 1;
+            checkBadgeUnlocks(badges);
+        }
+        break;
+    case UiAction::toggleMute: toggleMute(game); break;
+    case UiAction::openShop: game.ui.shopOpen = true; break;
+    case UiAction::closeShop: game.ui.shopOpen = false; break;
+    case UiAction::restockGourmet: restock(game, world.gourmetCans); break;
+    case UiAction::restockCatnip: restock(game, world.catnipTreats); break;
+    default: break;
+    }
+}

@@ -1,0 +1,211 @@
+// The game's sounds for real: a private PulseAudio server with a null sink gives
+// the game an audio device, and the sink's monitor is recorded while keys are
+// pressed. Where no such server can start, the game is still played the same
+// way and only the listening is skipped.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game_driver.h"
+
+static const char* const pulseaudioBinary = "/usr/bin/pulseaudio";
+static const char* const parecBinary = "/usr/bin/parec";
+static const char* const pactlBinary = "/usr/bin/pactl";
+static const char* const sinkName = "tamsel_test_sink";
+
+// A PulseAudio server of the test's own, in its own runtime directory.
+struct PulseServer {
+    pid_t pid = -1;
+    std::string address;   // "unix:<socket>", empty when it did not start
+};
+
+// Forks and execs a program with its output in a file; the child's id, or -1.
+static pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                   const std::string& outputFile)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        setpgid(0, 0);
+        const int out = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int devNull = open("/dev/null", O_WRONLY);
+        dup2(out, STDOUT_FILENO);
+        dup2(devNull, STDERR_FILENO);
+        for (const std::string& entry : environment) {
+            const size_t equals = entry.find('=');
+            setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
+        }
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return child;
+}
+
+static void endChild(pid_t& pid, int signal)
+{
+    if (pid <= 0) return;
+    kill(pid, signal);
+    waitpid(pid, nullptr, 0);
+    pid = -1;
+}
+
+static PulseServer startPulseServer()
+{
+    PulseServer server;
+    if (!std::filesystem::exists(pulseaudioBinary) || !std::filesystem::exists(parecBinary)) return server;
+    const std::string root = makeScratchDirectory("pulse-server");
+    const std::string runtime = root + "/run";
+    const std::string home = root + "/home";
+    std::filesystem::create_directories(runtime);
+    std::filesystem::create_directories(home);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    const std::string socket = root + "/native";
+    server.pid = spawn({pulseaudioBinary, "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+                        "--use-pid-file=no", "--disable-shm", "--log-target=stderr",
+                        std::string("--load=module-null-sink sink_name=") + sinkName,
+                        "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket},
+                       {"HOME=" + home, "XDG_RUNTIME_DIR=" + runtime}, root + "/server-output.txt");
+    const std::string address = "unix:" + socket;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        pause(0.1);
+        if (!std::filesystem::exists(socket)) continue;
+        const ProcessResult info = runProcess({pactlBinary, "--server=" + address, "info"}, {}, "", 5.0);
+        if (info.exitStatus == 0) {
+            server.address = address;
+            return server;
+        }
+    }
+    endChild(server.pid, SIGTERM);
+    return server;
+}
+
+// Everything the sink's monitor heard between start and stop, as 16-bit mono samples.
+struct Recording {
+    pid_t pid = -1;
+    std::string file;
+};
+
+static Recording startRecording(const PulseServer& server, const std::string& file)
+{
+    Recording recording;
+    recording.file = file;
+    recording.pid = spawn({parecBinary, "--server=" + server.address, std::string("--device=") + sinkName + ".monitor",
+                           "--format=s16le", "--rate=44100", "--channels=1", "--raw"},
+                          {}, file);
+    pause(0.3);   // the stream is up before anything is played
+    return recording;
+}
+
+// Stops the recording and returns its loudest sample.
+static int stopRecording(Recording& recording)
+{
+    pause(0.2);
+    endChild(recording.pid, SIGTERM);
+    const std::string bytes = fileText(recording.file);
+    int peak = 0;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const int16_t sample = static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) |
+                                                    (static_cast<uint8_t>(bytes[i + 1]) << 8));
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    }
+    return peak;
+}
+
+// Above the quietest sound at its volume, far above silence.
+static constexpr int heard = 500;
+
+class SoundOnTheBinary : public PlayingTheGame {
+protected:
+    static void SetUpTestSuite()
+    {
+        PlayingTheGame::SetUpTestSuite();
+        server = startPulseServer();
+    }
+    static void TearDownTestSuite()
+    {
+        endChild(server.pid, SIGTERM);
+        PlayingTheGame::TearDownTestSuite();
+    }
+
+    bool listening() const { return !server.address.empty(); }
+
+    void launchWithSound(const std::string& scratch)
+    {
+        std::vector<std::string> environment;
+        if (listening()) environment.push_back("PULSE_SERVER=" + server.address);
+        launch(scratch, environment);
+    }
+
+    // Records while `play` runs, when there is a server to listen on; -1 when not listening.
+    template <typename Play>
+    int loudestWhile(const std::string& name, Play play)
+    {
+        Recording recording;
+        if (listening()) recording = startRecording(server, game.directory + "/" + name + ".raw");
+        play();
+        pause(1.2);   // let the sound reach the monitor
+        return listening() ? stopRecording(recording) : -1;
+    }
+
+    inline static PulseServer server;
+};
+
+TEST_F(SoundOnTheBinary, MelodyAndShutterAreHeard)
+{
+    ASSERT_NO_FATAL_FAILURE(launchWithSound("sound-melody"));
+    const int quiet = loudestWhile("quiet", [] {});
+    const int melody = loudestWhile("melody", [this] { pressKey("m"); });
+    const int shutter = loudestWhile("shutter", [this] {
+        std::filesystem::remove(snapshotPath());
+        pressKey("c");
+    });
+    EXPECT_TRUE(stillRunning(game));
+    Image photo = loadPhoto();
+    EXPECT_NE(photo.data, nullptr) << "the photo is written with its sound";
+    UnloadImage(photo);
+    if (!listening()) GTEST_SKIP() << "no PulseAudio server here: the keys were played but not listened to";
+
+    EXPECT_NE(fileText(game.directory + "/stdout.txt").find("AUDIO: Device initialized successfully"),
+              std::string::npos);
+    EXPECT_EQ(quiet, 0) << "the garden makes no sound of its own";
+    EXPECT_GT(melody, heard) << "M plays the chord";
+    EXPECT_GT(shutter, heard) << "C sounds the shutter";
+}
+
+TEST_F(SoundOnTheBinary, MutedGameStartsNothingAndUnmutingStartsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(launchWithSound("sound-muted"));
+    clickAt(1243, 23);   // the top bar's mute button
+    const int muted = loudestWhile("muted", [this] {
+        std::filesystem::remove(snapshotPath());
+        pressKey("c");
+        pressKey("m");
+    });
+    Image photo = loadPhoto();
+    EXPECT_NE(photo.data, nullptr) << "a photo while muted is still written";
+    UnloadImage(photo);
+
+    clickAt(1243, 23);   // unmute
+    const int unmuted = loudestWhile("unmuted", [] {});
+    const int melody = loudestWhile("melody", [this] { pressKey("m"); });
+    EXPECT_TRUE(stillRunning(game));
+    if (!listening()) GTEST_SKIP() << "no PulseAudio server here: the keys were played but not listened to";
+
+    EXPECT_EQ(muted, 0) << "neither the shutter nor the chord starts while muted";
+    EXPECT_EQ(unmuted, 0) << "unmuting starts nothing";
+    EXPECT_GT(melody, heard) << "once unmuted, M is heard again";
+}

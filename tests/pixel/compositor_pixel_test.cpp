@@ -1,0 +1,246 @@
+// Whole frames from the compositor: every location with its two cats, bowls
+// under cats, the later cat on top, hearts and the photo flash.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "canvas_capture.h"
+#include "render/compositor.h"
+#include "render/font_manager.h"
+#include "world/location_setup.h"
+
+namespace {
+
+// A location at noon in summer with clear weather: no tint over the picture.
+World noonWorld(Location location)
+{
+    World world;
+    setupLocation(world, location);
+    world.timeOverride.enabled = true;
+    world.timeOverride.phase = DayPhase::day;
+    world.timeOverride.hour = 12.5f;
+    world.seasonSetting = SeasonSetting::summer;
+    world.weatherEffects.weather = Weather::clear;
+    return world;
+}
+
+struct FrameExtras {
+    ParticlePool particles;
+    float flashTimeLeft = 0.0f;
+};
+
+Image captureFrame(const World& world, const FrameExtras& extras = {})
+{
+    UiState ui;
+    BadgeStats badges;
+    BallAim aim;
+    return captureCanvas([&] {
+        composeFrame(world, extras.particles, ui, badges, aim, 0.0f, 0.0f, false, false, false,
+                     extras.flashTimeLeft);
+    });
+}
+
+// Pixels of `colour` (within `tolerance`) inside a rectangle.
+int countColour(const Image& image, Rectangle area, Color colour, int tolerance = 6)
+{
+    const int size = static_cast<int>(area.width) * static_cast<int>(area.height);
+    return size - countPixelsDifferentFrom(image, area, colour, tolerance);
+}
+
+::testing::AssertionResult colourNear(const Image& image, int x, int y, Color expected, int tolerance = 4)
+{
+    const Color c = pixelAt(image, x, y);
+    if (std::abs(c.r - expected.r) <= tolerance && std::abs(c.g - expected.g) <= tolerance &&
+        std::abs(c.b - expected.b) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is (" << int(c.r) << ", " << int(c.g)
+                                         << ", " << int(c.b) << ")";
+}
+
+// How many pixels of a rectangle differ between two pictures.
+int differingPixels(const Image& a, const Image& b, Rectangle area)
+{
+    int count = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y)
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
+            const Color p = pixelAt(a, x, y);
+            const Color q = pixelAt(b, x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b) ++count;
+        }
+    return count;
+}
+
+// The fur colour of each coat.
+Color furOf(Coat coat)
+{
+    const Color fur[] = {{224, 129, 55, 255}, {124, 92, 67, 255}, {34, 34, 38, 255}, {255, 255, 255, 255},
+                         {32, 32, 36, 255}};
+    return fur[static_cast<int>(coat)];
+}
+
+TEST(Frame, EveryLocationShowsItsTwoCats)
+{
+    FontManager fonts;
+    loadEmbeddedFonts(fonts);
+    const char* names[locationCount] = {"garden", "school", "station", "harbor", "rooftop", "bookshop"};
+    for (int location = 0; location < locationCount; ++location) {
+        const World world = noonWorld(static_cast<Location>(location));
+        ASSERT_EQ(world.catCount, 2u);
+        Image picture = captureFrame(world);
+        for (uint64_t i = 0; i < world.catCount; ++i) {
+            const Cat& cat = world.cats[i];
+            const Rectangle around = {cat.x - 30.0f, cat.y - 40.0f, 60.0f, 36.0f};
+            EXPECT_GT(countColour(picture, around, furOf(cat.coat), 3), 150)
+                << names[location] << ": " << cat.name;
+        }
+        saveArtefact(picture, (std::string("frame-") + names[location] + ".png").c_str());
+        UnloadImage(picture);
+    }
+    unloadFonts(fonts);
+}
+
+// A garden with one idle cat standing over one care item at x = 540, on the lawn.
+World gardenWithItem(const CareItem& item, bool water)
+{
+    World world = noonWorld(Location::garden);
+    world.catCount = 1;
+    world.cats[0].x = 540.0f;
+    world.cats[0].height = 200.0f;   // the label well above
+    if (water) {
+        world.waterBowls[0] = item;
+        world.waterBowlCount = 1;
+    } else {
+        world.foodBowls[0] = item;
+        world.foodBowlCount = 1;
+    }
+    return world;
+}
+
+// A colour seen through a cat's shadow (black at alpha 51), which lies over the bowl.
+Color inCatShadow(Color colour)
+{
+    return {static_cast<unsigned char>(colour.r * 204 / 255), static_cast<unsigned char>(colour.g * 204 / 255),
+            static_cast<unsigned char>(colour.b * 204 / 255), 255};
+}
+
+struct BowlCase {
+    const char* name;
+    float amount;
+    bool gourmet;
+    bool water;
+    Color centre;   // between the cat's legs, where the food or water lies
+};
+
+class BowlUnderCat : public testing::TestWithParam<BowlCase> {};
+
+TEST_P(BowlUnderCat, ShowsBetweenTheLegsWhileTheCatStandsOverIt)
+{
+    const BowlCase& c = GetParam();
+    CareItem item;
+    item.x = 540.0f;
+    item.y = 468.0f;
+    item.amount = c.amount;
+    item.gourmet = c.gourmet;
+    item.lifetime = 15.0f;
+    Image picture = captureFrame(gardenWithItem(item, c.water));
+    EXPECT_TRUE(colourNear(picture, 540, 461, inCatShadow(c.centre))) << c.name;
+    EXPECT_TRUE(colourNear(picture, 533, 462, {224, 129, 55, 255})) << c.name << ": the leg covers the bowl";
+    UnloadImage(picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, BowlUnderCat,
+    testing::Values(BowlCase{"kibble", 100.0f, false, false, {138, 80, 36, 255}},
+                    BowlCase{"kibble overfull", 250.0f, false, false, {138, 80, 36, 255}},
+                    BowlCase{"gourmet", 100.0f, true, false, {251, 113, 133, 255}},
+                    BowlCase{"empty kibble", 0.001f, false, false, {79, 126, 166, 255}},
+                    BowlCase{"empty gourmet", 0.0f, true, false, {254, 243, 199, 255}},
+                    BowlCase{"water", 100.0f, false, true, {56, 189, 248, 255}},
+                    BowlCase{"empty water", 0.0f, false, true, {51, 65, 85, 255}}));
+
+TEST(Frame, AnExpiredItemIsNotDrawn)
+{
+    CareItem item;
+    item.x = 540.0f;
+    item.y = 468.0f;
+    item.amount = 50.0f;
+    item.expired = true;
+    World without = gardenWithItem(item, false);
+    without.foodBowlCount = 0;
+    Image expired = captureFrame(gardenWithItem(item, false));
+    Image none = captureFrame(without);
+    EXPECT_EQ(differingPixels(expired, none, {500, 440, 80, 40}), 0);
+    UnloadImage(expired);
+    UnloadImage(none);
+}
+
+TEST(Frame, TheLaterCatCoversTheEarlierOne)
+{
+    World world = noonWorld(Location::garden);
+    for (uint64_t i = 0; i < 2; ++i) {
+        world.cats[i].x = 540.0f;
+        world.cats[i].state = CatState::idle;
+    }
+    world.cats[0].coat = Coat::orangeTabby;
+    world.cats[1].coat = Coat::tuxedo;
+    Image picture = captureFrame(world);
+    EXPECT_TRUE(colourNear(picture, 530, 450, {34, 34, 38, 255}));
+    EXPECT_EQ(countColour(picture, {510, 430, 60, 40}, {224, 129, 55, 255}, 3), 0);
+    UnloadImage(picture);
+}
+
+TEST(Frame, HeartsFadeOutOverTheirLife)
+{
+    const World world = noonWorld(Location::harbor);
+    FrameExtras young;
+    Particle& fresh = young.particles.particles[7];
+    fresh = Particle{};
+    fresh.x = 640.0f;
+    fresh.y = 200.0f;
+    fresh.colour = {255, 0, 80, 255};
+    fresh.lifetime = 1.4f;
+    fresh.active = true;
+    FrameExtras old = young;
+    old.particles.particles[7].age = 1.4f;   // still active, fully faded
+    FrameExtras gone = young;
+    gone.particles.particles[7].active = false;
+
+    Image withHeart = captureFrame(world, young);
+    Image fadedHeart = captureFrame(world, old);
+    Image withoutHeart = captureFrame(world, gone);
+    EXPECT_TRUE(colourNear(withHeart, 640, 201, {255, 0, 80, 255}, 2)) << "the point";
+    EXPECT_TRUE(colourNear(withHeart, 637, 197, {255, 0, 80, 255}, 2)) << "a lobe";
+    EXPECT_EQ(differingPixels(fadedHeart, withoutHeart, {620, 180, 40, 40}), 0);
+    UnloadImage(withHeart);
+    UnloadImage(fadedHeart);
+    UnloadImage(withoutHeart);
+}
+
+TEST(Frame, ThePhotoFlashCoversEverythingAndFades)
+{
+    const World world = noonWorld(Location::rooftop);
+    FrameExtras flash;
+    flash.flashTimeLeft = 0.35f;   // alpha 235
+    Image bright = captureFrame(world, flash);
+    flash.flashTimeLeft = 1.0f;   // capped at 255
+    Image full = captureFrame(world, flash);
+    flash.flashTimeLeft = 0.0f;
+    Image none = captureFrame(world, flash);
+    for (const Vector2 point : {Vector2{10, 10}, Vector2{640, 600}, Vector2{1270, 710}, Vector2{200, 300}}) {
+        const int x = static_cast<int>(point.x);
+        const int y = static_cast<int>(point.y);
+        const Color under = pixelAt(none, x, y);
+        const Color c = pixelAt(bright, x, y);
+        EXPECT_GE(c.r, 235);
+        EXPECT_GE(c.b, 235);
+        EXPECT_NEAR(c.g, 235 + under.g * 20 / 255, 2);
+        EXPECT_TRUE(colourNear(full, x, y, {255, 255, 255, 255}, 0));
+    }
+    EXPECT_LT(pixelAt(none, 640, 600).r, 100) << "the roof floor is dark without a flash";
+    UnloadImage(bright);
+    UnloadImage(full);
+    UnloadImage(none);
+}
+
+}   // namespace

@@ -1,0 +1,95 @@
+// The scrapbook journal as drawn: the statistics strip, card looks and bar lengths.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "canvas_capture.h"
+#include "render/font_manager.h"
+#include "render/journal.h"
+#include "world/badges.h"
+
+namespace {
+
+bool near(Color actual, Color expected, int tolerance)
+{
+    return std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
+           std::abs(actual.b - expected.b) <= tolerance;
+}
+
+// The journal over an opaque black picture, with raylib's default font.
+Image journalPicture(const BadgeStats& stats)
+{
+    return captureCanvas([&] {
+        ClearBackground(BLACK);
+        drawJournal(stats);
+    });
+}
+
+constexpr Color statsStrip = {35, 50, 40, 255};
+constexpr Color unlockedCard = {42, 58, 48, 255};
+constexpr Color barBackground = {18, 24, 20, 255};
+constexpr Color lockedFill = {80, 130, 95, 255};
+constexpr Color unlockedFill = {100, 210, 120, 255};
+constexpr Color unlockedTitle = {255, 225, 120, 255};
+constexpr Color statsText = {160, 235, 180, 255};
+
+}  // namespace
+
+TEST(JournalPicture, PettingCardBarStopsAt271Pixels)
+{
+    ASSERT_EQ(fontManagerRef, nullptr);
+    BadgeStats stats;
+    stats.pettingSeconds = 59.9f;
+    checkBadgeUnlocks(stats);
+    Image picture = journalPicture(stats);
+    saveArtefact(picture, "journal-petting-59.png");
+
+    // Card 5 stands in column 2, row 1: (804, 307); its bar runs from x 816, y 426.
+    EXPECT_TRUE(near(pixelAt(picture, 816, 430), lockedFill, 0));
+    EXPECT_TRUE(near(pixelAt(picture, 1086, 430), lockedFill, 0));
+    EXPECT_TRUE(near(pixelAt(picture, 1087, 430), barBackground, 0));
+    EXPECT_TRUE(near(pixelAt(picture, 1091, 430), barBackground, 0));
+    UnloadImage(picture);
+}
+
+TEST(JournalPicture, UnlockedCardBesideLockedOnes)
+{
+    BadgeStats stats;
+    stats.photosTaken = 1;
+    stats.mealsServed = 25;
+    checkBadgeUnlocks(stats);
+    Image picture = journalPicture(stats);
+    saveArtefact(picture, "journal-first-photo.png");
+
+    // Card 0 at (168, 148) is unlocked: its own colour, a full bright bar and a gold title.
+    EXPECT_TRUE(near(pixelAt(picture, 318, 238), unlockedCard, 0));
+    EXPECT_TRUE(near(pixelAt(picture, 180, 270), unlockedFill, 0));
+    EXPECT_TRUE(near(pixelAt(picture, 455, 270), unlockedFill, 0));
+    int goldTitlePixels = 0;
+    for (int y = 158; y < 180; ++y)
+        for (int x = 178; x < 440; ++x) goldTitlePixels += near(pixelAt(picture, x, y), unlockedTitle, 0) ? 1 : 0;
+    EXPECT_GT(goldTitlePixels, 40);
+
+    // Card 1 at (486, 148) is locked with one photo of ten: a dull bar of 27 pixels.
+    EXPECT_FALSE(near(pixelAt(picture, 636, 238), unlockedCard, 2));
+    EXPECT_TRUE(near(pixelAt(picture, 498 + 26, 270), lockedFill, 0));
+    EXPECT_TRUE(near(pixelAt(picture, 498 + 27, 270), barBackground, 0));
+    UnloadImage(picture);
+}
+
+TEST(JournalPicture, StatisticsStripWithItsLine)
+{
+    const BadgeStats stats;
+    Image picture = journalPicture(stats);
+    EXPECT_TRUE(near(pixelAt(picture, 1100, 120), statsStrip, 0));
+    EXPECT_TRUE(near(pixelAt(picture, 166, 106), statsStrip, 0));
+    EXPECT_GT(countPixelsDifferentFrom(picture, {176, 111, 500, 16}, statsStrip, 40), 100);
+    int lineTextPixels = 0;
+    for (int y = 111; y < 127; ++y)
+        for (int x = 176; x < 800; ++x) lineTextPixels += near(pixelAt(picture, x, y), statsText, 0) ? 1 : 0;
+    EXPECT_GT(lineTextPixels, 100);
+    // Nothing of the journal lies outside the canvas' dimmed black: the corner is only dimmed.
+    EXPECT_TRUE(near(pixelAt(picture, 20, 20), Color{7, 11, 9, 255}, 2));
+    UnloadImage(picture);
+}

@@ -1,0 +1,254 @@
+// The overlay as the player sees it: the top bar, an open popup, the travel menu
+// and the shop, drawn for real.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "canvas_capture.h"
+#include "render/overlay_ui.h"
+
+namespace {
+
+constexpr Color field = {40, 70, 50, 255};   // an opaque stand-in for the game picture
+constexpr Color heartPink = {255, 80, 121, 255};
+constexpr Color barText = {45, 55, 72, 255};
+constexpr Color muteRed = {239, 68, 68, 255};
+constexpr Color gold = {217, 119, 6, 255};
+constexpr Color fishBlue = {2, 132, 199, 255};
+constexpr Color dropCyan = {6, 182, 212, 255};
+constexpr Color selectedBlue = {59, 130, 246, 255};
+constexpr Color rowNormal = {248, 250, 252, 255};
+constexpr Color white = {255, 255, 255, 255};
+
+// Whether every channel is within 2 of the wanted colour, ignoring alpha.
+::testing::AssertionResult looksLike(Color got, Color want)
+{
+    if (std::abs(got.r - want.r) <= 2 && std::abs(got.g - want.g) <= 2 && std::abs(got.b - want.b) <= 2)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << int(got.r) << ", " << int(got.g) << ", " << int(got.b)
+                                         << "), want (" << int(want.r) << ", " << int(want.g) << ", "
+                                         << int(want.b) << ")";
+}
+
+int brightness(Color c)
+{
+    return c.r + c.g + c.b;
+}
+
+// The overlay over a plain field, without a press.
+Image captureOverlay(UiState ui, const World& world, float px, float py, bool muted)
+{
+    return captureCanvas([&] {
+        ClearBackground(field);
+        drawOverlayUi(ui, world, px, py, false, muted);
+    });
+}
+
+World worldWithCats(float firstAffection)
+{
+    World world;
+    world.catCount = 2;
+    world.cats[0].affection = firstAffection;
+    world.cats[1].affection = 100.0f;
+    return world;
+}
+
+}   // namespace
+
+TEST(OverlayPicture, TopBarHeartMeterAndSpeaker)
+{
+    const World world = worldWithCats(50.0f);
+    Image sound = captureOverlay(UiState{}, world, 640, 400, false);
+    Image silent = captureOverlay(UiState{}, world, 640, 400, true);
+    saveArtefact(sound, "overlay-top-bar.png");
+
+    // The heart's point: one pixel only the left triangle covers, one only the right.
+    EXPECT_TRUE(looksLike(pixelAt(sound, 214, 27), heartPink));
+    EXPECT_TRUE(looksLike(pixelAt(sound, 217, 27), heartPink));
+    // Affection 50 fills half the 44-pixel track: pink at its start, the track beyond 250.
+    EXPECT_TRUE(looksLike(pixelAt(sound, 240, 23), heartPink));
+    EXPECT_FALSE(looksLike(pixelAt(sound, 260, 23), heartPink));
+    EXPECT_LT(brightness(pixelAt(sound, 260, 23)), brightness(pixelAt(sound, 325, 23))) << "the track is darker than the pill";
+
+    // The speaker's cone (two triangles) in both states.
+    EXPECT_TRUE(looksLike(pixelAt(sound, 1242, 23), barText));
+    EXPECT_TRUE(looksLike(pixelAt(silent, 1243, 26), barText));
+    // Waves when sounding, the red slash when muted.
+    EXPECT_TRUE(looksLike(pixelAt(sound, 1246, 23), barText));
+    EXPECT_TRUE(looksLike(pixelAt(silent, 1239, 19), muteRed));
+    EXPECT_FALSE(looksLike(pixelAt(sound, 1239, 19), muteRed));
+    EXPECT_FALSE(looksLike(pixelAt(silent, 1246, 23), barText)) << "no waves behind the slash";
+
+    // Nothing but the bar at the top: the play field and the bottom strip are the field's colour
+    // apart from the action bar.
+    EXPECT_EQ(countPixelsDifferentFrom(sound, {0, 60, 1280, 560}, field, 0), 0);
+    UnloadImage(sound);
+    UnloadImage(silent);
+}
+
+TEST(OverlayPicture, HeartMeterBarEnds)
+{
+    Image empty = captureOverlay(UiState{}, worldWithCats(0.0f), 640, 400, false);
+    Image full = captureOverlay(UiState{}, worldWithCats(100.0f), 640, 400, false);
+    // At 0 the bar is a 2-pixel sliver at the track's start; at 100 it reaches x 272.
+    EXPECT_TRUE(looksLike(pixelAt(empty, 228, 23), heartPink));
+    EXPECT_FALSE(looksLike(pixelAt(empty, 231, 23), heartPink));
+    EXPECT_TRUE(looksLike(pixelAt(full, 270, 23), heartPink));
+    EXPECT_FALSE(looksLike(pixelAt(full, 274, 23), heartPink));
+    UnloadImage(empty);
+    UnloadImage(full);
+}
+
+TEST(OverlayPicture, HoverBrightensAPill)
+{
+    const World world = worldWithCats(50.0f);
+    Image away = captureOverlay(UiState{}, world, 640, 400, false);
+    Image over = captureOverlay(UiState{}, world, 1200, 30, false);
+    // An empty spot inside the shop pill.
+    EXPECT_GT(brightness(pixelAt(over, 1200, 30)), brightness(pixelAt(away, 1200, 30)));
+    // The heart meter has no hover look.
+    Image overHeart = captureOverlay(UiState{}, world, 320, 30, false);
+    EXPECT_EQ(brightness(pixelAt(overHeart, 320, 30)), brightness(pixelAt(away, 320, 30)));
+    UnloadImage(away);
+    UnloadImage(over);
+    UnloadImage(overHeart);
+}
+
+TEST(OverlayPicture, ToolsPopupFollowsTheSelectedTool)
+{
+    UiState ui;
+    ui.popup = Popup::tools;
+    ui.tool = Tool::softBall;
+    Image picture = captureOverlay(ui, worldWithCats(50.0f), 640, 400, false);
+    saveArtefact(picture, "overlay-tools-popup.png");
+
+    // The selected third row is blue with a white ball; the others are light with a blue icon.
+    EXPECT_TRUE(looksLike(pixelAt(picture, 640, 600), selectedBlue));
+    EXPECT_TRUE(looksLike(pixelAt(picture, 492, 587), white));
+    EXPECT_TRUE(looksLike(pixelAt(picture, 640, 510), rowNormal));
+    EXPECT_TRUE(looksLike(pixelAt(picture, 492, 507), {37, 99, 235, 255})) << "the paw's pad";
+    // The tool button is active (blue) and carries the ball in white.
+    EXPECT_TRUE(looksLike(pixelAt(picture, 625, 695), selectedBlue));
+    EXPECT_TRUE(looksLike(pixelAt(picture, 488, 682), white));
+    // The food popup is not drawn.
+    EXPECT_TRUE(looksLike(pixelAt(picture, 760, 560), field));
+    UnloadImage(picture);
+}
+
+TEST(OverlayPicture, FoodCarePopupIcons)
+{
+    UiState ui;
+    ui.popup = Popup::foodCare;
+    Image picture = captureOverlay(ui, worldWithCats(50.0f), 640, 400, false);
+    saveArtefact(picture, "overlay-food-popup.png");
+
+    // The fish's tail (a triangle) in the gourmet row, and the drop's point in the water row.
+    EXPECT_TRUE(looksLike(pixelAt(picture, 661, 547), fishBlue));
+    EXPECT_TRUE(looksLike(pixelAt(picture, 656, 623), dropCyan));
+    // Food rows never look selected; the food button is active in green.
+    EXPECT_TRUE(looksLike(pixelAt(picture, 800, 510), rowNormal));
+    EXPECT_TRUE(looksLike(pixelAt(picture, 805, 695), {16, 185, 129, 255}));
+    UnloadImage(picture);
+}
+
+TEST(OverlayPicture, TravelMenuMarksTheCurrentLocation)
+{
+    UiState ui;
+    ui.travelOpen = true;
+    World world = worldWithCats(50.0f);
+    world.location = Location::school;
+    Image picture = captureOverlay(ui, world, 200, 90, false);   // over the first row
+    saveArtefact(picture, "overlay-travel-menu.png");
+
+    // The school's row has the green accent bar and the current look; the garden row is hovered.
+    EXPECT_TRUE(looksLike(pixelAt(picture, 30, 138), {22, 163, 74, 255}));
+    EXPECT_TRUE(looksLike(pixelAt(picture, 308, 150), {240, 253, 244, 255}));
+    EXPECT_TRUE(looksLike(pixelAt(picture, 308, 80), {241, 245, 249, 255}));
+    EXPECT_TRUE(looksLike(pixelAt(picture, 308, 175), rowNormal));
+    EXPECT_FALSE(looksLike(pixelAt(picture, 30, 90), {22, 163, 74, 255})) << "no accent on other rows";
+    // The school roof in the row's icon colour (the triangle above the walls).
+    EXPECT_TRUE(looksLike(pixelAt(picture, 48, 134), {21, 128, 61, 255}));
+    UnloadImage(picture);
+}
+
+TEST(OverlayPicture, ShopCoversTheActionBarAndDimsTheTravelMenu)
+{
+    UiState ui;
+    ui.shopOpen = true;
+    ui.popup = Popup::tools;
+    const World world = worldWithCats(50.0f);
+    Image shop = captureOverlay(ui, world, 640, 600, false);
+    saveArtefact(shop, "overlay-shop.png");
+
+    // The crown: a pixel of each of its three triangles.
+    EXPECT_TRUE(looksLike(pixelAt(shop, 444, 220), gold));
+    EXPECT_TRUE(looksLike(pixelAt(shop, 450, 219), gold));
+    EXPECT_TRUE(looksLike(pixelAt(shop, 455, 220), gold));
+    // The salmon can's fish tail, a card and its button, the Close button.
+    EXPECT_TRUE(looksLike(pixelAt(shop, 466, 352), fishBlue));
+    EXPECT_TRUE(looksLike(pixelAt(shop, 700, 370), rowNormal));
+    EXPECT_TRUE(looksLike(pixelAt(shop, 826, 364), {37, 99, 235, 255}));
+    EXPECT_TRUE(looksLike(pixelAt(shop, 600, 505), {203, 213, 225, 255}));
+    // The hidden popup and action bar leave only the dimmed field.
+    const Color dimmed = pixelAt(shop, 100, 600);
+    EXPECT_LT(brightness(dimmed), brightness(field));
+    EXPECT_EQ(countPixelsDifferentFrom(shop, {460, 530, 360, 176}, dimmed, 0), 0);
+
+    // Hovering the restock button darkens it.
+    Image hovered = captureOverlay(ui, world, 800, 350, false);
+    EXPECT_TRUE(looksLike(pixelAt(hovered, 826, 364), {29, 78, 216, 255}));
+
+    // With the travel menu open as well, it lies under the dimming: darker than white,
+    // brighter than the dimmed field.
+    ui.travelOpen = true;
+    Image both = captureOverlay(ui, world, 640, 600, false);
+    const Color panel = pixelAt(both, 300, 60);
+    EXPECT_LT(brightness(panel), 3 * 200);
+    EXPECT_GT(brightness(panel), brightness(dimmed) + 100);
+    UnloadImage(shop);
+    UnloadImage(hovered);
+    UnloadImage(both);
+}
+
+TEST(OverlayPicture, OnlyAPressChangesTheState)
+{
+    const World world = worldWithCats(50.0f);
+    struct Case {
+        const char* what;
+        Popup popup;
+        bool shopOpen;
+        bool travelOpen;
+        float px, py;
+    };
+    const Case cases[] = {
+        {"over the location button", Popup::none, false, false, 100, 23},
+        {"over a food row", Popup::foodCare, false, false, 720, 500},
+        {"over the shop's Close", Popup::none, true, false, 640, 490},
+        {"over a travel row", Popup::none, false, true, 170, 90},
+    };
+    for (const Case& c : cases) {
+        UiState ui;
+        ui.popup = c.popup;
+        ui.shopOpen = c.shopOpen;
+        ui.travelOpen = c.travelOpen;
+        UiAction action = UiAction::openShop;
+        Image picture = captureCanvas([&] { action = drawOverlayUi(ui, world, c.px, c.py, false, false); });
+        EXPECT_EQ(action, UiAction::none) << c.what;
+        EXPECT_EQ(ui.popup, c.popup) << c.what;
+        EXPECT_EQ(ui.shopOpen, c.shopOpen) << c.what;
+        EXPECT_EQ(ui.travelOpen, c.travelOpen) << c.what;
+        UnloadImage(picture);
+    }
+
+    // The same point with a press acts, after the frame is drawn.
+    UiState ui;
+    ui.popup = Popup::foodCare;
+    UiAction action = UiAction::none;
+    Image picture = captureCanvas([&] { action = drawOverlayUi(ui, world, 720, 500, true, false); });
+    EXPECT_EQ(action, UiAction::serveKibble);
+    EXPECT_EQ(ui.popup, Popup::none);
+    EXPECT_TRUE(looksLike(pixelAt(picture, 800, 510), {226, 232, 240, 255}))
+        << "the popup was drawn, its row under the pointer, before the click closed it";
+    UnloadImage(picture);
+}

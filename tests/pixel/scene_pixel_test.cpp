@@ -1,0 +1,263 @@
+// Each location under the sky of its time of day, weather and season, read
+// back from real pixels. The time of day and the season are always fixed.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "canvas_capture.h"
+#include "render/scene_and_sky.h"
+
+namespace {
+
+// Whether a pixel's colour channels are within `tolerance` of the expected ones.
+::testing::AssertionResult colourNear(const Image& image, int x, int y, Color expected, int tolerance = 3)
+{
+    const Color c = pixelAt(image, x, y);
+    if (std::abs(c.r - expected.r) <= tolerance && std::abs(c.g - expected.g) <= tolerance &&
+        std::abs(c.b - expected.b) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is (" << int(c.r) << ", " << int(c.g)
+                                         << ", " << int(c.b) << "), expected (" << int(expected.r) << ", "
+                                         << int(expected.g) << ", " << int(expected.b) << ")";
+}
+
+// The sum of a pixel's colour channels: how bright it is.
+int brightness(const Image& image, int x, int y)
+{
+    const Color c = pixelAt(image, x, y);
+    return c.r + c.g + c.b;
+}
+
+// One fixed moment: the phase with its own hour, a weather and a season.
+struct SceneMoment {
+    DayPhase phase = DayPhase::day;
+    Weather weather = Weather::clear;
+    SeasonSetting season = SeasonSetting::summer;
+    float clock = 0.0f;
+    float hour = -1.0f;   // the phase's own hour when negative
+};
+
+Image captureScene(Location location, const SceneMoment& moment)
+{
+    TimeOfDayOverride timeOverride;
+    timeOverride.enabled = true;
+    timeOverride.phase = moment.phase;
+    timeOverride.hour = moment.hour >= 0.0f ? moment.hour : dayPhaseHours[tagOf(moment.phase)];
+    WeatherEffects weather;
+    weather.weather = moment.weather;
+    return captureCanvas([&] { drawLocationScene(location, moment.clock, timeOverride, weather, moment.season); });
+}
+
+constexpr Color skyTops[dayPhaseCount] = {{255, 154, 118, 255}, {137, 196, 244, 255}, {91, 58, 109, 255},
+                                          {13, 19, 38, 255}};
+
+TEST(Sky, EveryLocationShowsThePhasesSkyAtTheTop)
+{
+    for (int location = 0; location < locationCount; ++location) {
+        for (int phase = 0; phase < dayPhaseCount; ++phase) {
+            SceneMoment moment;
+            moment.phase = static_cast<DayPhase>(phase);
+            Image picture = captureScene(static_cast<Location>(location), moment);
+            EXPECT_TRUE(colourNear(picture, 35, 1, skyTops[phase], 4))
+                << locationDisplayNames[location] << " at " << dayPhaseDisplayNames[phase];
+            UnloadImage(picture);
+        }
+    }
+}
+
+TEST(Sky, TheSunFollowsTheHourOfTheOverride)
+{
+    SceneMoment dawn;
+    dawn.phase = DayPhase::dawn;   // hour 6.5: the sun low at (414.72, 140.6)
+    Image early = captureScene(Location::garden, dawn);
+    SceneMoment noon;   // hour 12.5: the top of its arc at (640, 100.8)
+    Image high = captureScene(Location::garden, noon);
+    EXPECT_GT(pixelAt(early, 414, 140).b, 180);
+    EXPECT_GT(brightness(early, 414, 140), brightness(early, 414, 140 + 40) + 60);
+    EXPECT_GT(brightness(high, 640, 100), brightness(high, 640, 180) + 60);
+    EXPECT_LT(brightness(early, 640, 100), brightness(high, 640, 100) - 60) << "no sun at the noon place at dawn";
+    UnloadImage(early);
+    UnloadImage(high);
+}
+
+TEST(Sky, StarsAndTheCrescentMoonBelongToDuskAndNight)
+{
+    // Star 2 stands at (112, 61) and shines at clock 0, faintly at dusk.
+    for (const DayPhase phase : {DayPhase::dawn, DayPhase::day, DayPhase::dusk, DayPhase::night}) {
+        SceneMoment moment;
+        moment.phase = phase;
+        Image picture = captureScene(Location::garden, moment);
+        const bool dark = phase == DayPhase::dusk || phase == DayPhase::night;
+        const int starLift = brightness(picture, 112, 61) - brightness(picture, 112, 61 + 8);
+        if (dark) EXPECT_GT(starLift, 60) << dayPhaseDisplayNames[tagOf(phase)];
+        else EXPECT_LT(starLift, 20) << dayPhaseDisplayNames[tagOf(phase)];
+        // The crescent: lit on its right rim, cut out in the sky's own colour.
+        const int rimLift = brightness(picture, 1062, 118) - brightness(picture, 1062, 200);
+        if (dark) {
+            EXPECT_GT(rimLift, 250) << dayPhaseDisplayNames[tagOf(phase)];
+            EXPECT_TRUE(colourNear(picture, 1042, 111, skyTops[tagOf(phase)], 2));
+        } else {
+            EXPECT_LT(rimLift, 30) << dayPhaseDisplayNames[tagOf(phase)];
+        }
+        UnloadImage(picture);
+    }
+}
+
+TEST(Sky, RainAndSnowCoverTheSkyWithoutStarsOrMoon)
+{
+    struct OvercastCase {
+        DayPhase phase;
+        Weather weather;
+        Color top;
+    };
+    const OvercastCase cases[] = {
+        {DayPhase::day, Weather::rain, {96, 114, 130, 255}},
+        {DayPhase::dusk, Weather::snow, {163, 184, 204, 255}},
+        {DayPhase::night, Weather::rain, {10, 14, 26, 255}},
+        {DayPhase::night, Weather::snow, {10, 14, 26, 255}},
+    };
+    for (const OvercastCase& c : cases) {
+        SceneMoment moment;
+        moment.phase = c.phase;
+        moment.weather = c.weather;
+        Image picture = captureScene(Location::rooftop, moment);
+        EXPECT_TRUE(colourNear(picture, 35, 1, c.top, 4)) << weatherDisplayNames[tagOf(c.weather)];
+        EXPECT_LT(brightness(picture, 112, 61) - brightness(picture, 112, 69), 20) << "no star";
+        EXPECT_LT(brightness(picture, 1062, 118) - brightness(picture, 1062, 126), 20) << "no moon";
+        EXPECT_LT(brightness(picture, 640, 100) - brightness(picture, 640, 108), 20) << "no sun";
+        UnloadImage(picture);
+    }
+}
+
+TEST(SnowCaps, LieOnEveryLocationsLedgesOnlyInWinter)
+{
+    // A point on the first strip of each location.
+    const Vector2 ledgePoints[locationCount] = {{250, 452}, {700, 127}, {640, 365}, {640, 460}, {640, 415}, {640, 317}};
+    for (int location = 0; location < locationCount; ++location) {
+        for (const SeasonSetting season :
+             {SeasonSetting::spring, SeasonSetting::summer, SeasonSetting::autumn, SeasonSetting::winter}) {
+            SceneMoment moment;
+            moment.season = season;
+            Image picture = captureScene(static_cast<Location>(location), moment);
+            const Color c = pixelAt(picture, static_cast<int>(ledgePoints[location].x),
+                                    static_cast<int>(ledgePoints[location].y));
+            const bool snowy = c.r >= 215 && c.g >= 215 && c.b >= 215;
+            EXPECT_EQ(snowy, season == SeasonSetting::winter)
+                << locationDisplayNames[location] << " in " << seasonDisplayNames[tagOf(season)];
+            UnloadImage(picture);
+        }
+    }
+}
+
+TEST(Garden, HillsAndSpecksFollowTheSeasonAndWeather)
+{
+    struct GardenCase {
+        SeasonSetting season;
+        Weather weather;
+        Color farHill;
+        bool specks;
+    };
+    const GardenCase cases[] = {
+        {SeasonSetting::spring, Weather::clear, {168, 191, 169, 255}, true},
+        {SeasonSetting::summer, Weather::clear, {156, 184, 157, 255}, true},
+        {SeasonSetting::summer, Weather::rain, {156, 184, 157, 255}, false},
+        {SeasonSetting::autumn, Weather::clear, {184, 117, 66, 255}, false},
+        {SeasonSetting::winter, Weather::clear, {124, 142, 126, 255}, false},
+    };
+    for (const GardenCase& c : cases) {
+        SceneMoment moment;
+        moment.season = c.season;
+        moment.weather = c.weather;
+        Image picture = captureScene(Location::garden, moment);
+        EXPECT_TRUE(colourNear(picture, 30, 420, c.farHill, 2)) << seasonDisplayNames[tagOf(c.season)];
+        // Speck 1 drifts at (155, 244) at clock 0.
+        const int speckLift = brightness(picture, 155, 244) - brightness(picture, 155, 252);
+        EXPECT_EQ(speckLift > 60, c.specks) << seasonDisplayNames[tagOf(c.season)];
+        UnloadImage(picture);
+    }
+}
+
+TEST(Harbor, TheLighthouseLampShinesAfterDuskInAnyWeather)
+{
+    struct LampCase {
+        DayPhase phase;
+        Weather weather;
+        bool lit;
+    };
+    const LampCase cases[] = {{DayPhase::day, Weather::clear, false},
+                              {DayPhase::dawn, Weather::rain, false},
+                              {DayPhase::dusk, Weather::clear, true},
+                              {DayPhase::night, Weather::snow, true}};
+    for (const LampCase& c : cases) {
+        SceneMoment moment;
+        moment.phase = c.phase;
+        moment.weather = c.weather;
+        moment.clock = 0.5235988f;   // the blink at its brightest
+        Image picture = captureScene(Location::harbor, moment);
+        if (c.lit) EXPECT_TRUE(colourNear(picture, 99, 278, {254, 240, 138, 255}, 3));
+        else EXPECT_TRUE(colourNear(picture, 99, 278, {239, 68, 68, 255}, 3)) << "the red cap shows";
+        UnloadImage(picture);
+    }
+}
+
+TEST(ClockwiseShapes, HeadlandAndFallenLeavesAppear)
+{
+    Image harbor = captureScene(Location::harbor, SceneMoment{});
+    EXPECT_TRUE(colourNear(harbor, 102, 310, {51, 65, 85, 255}, 2)) << "headland";
+    UnloadImage(harbor);
+
+    SceneMoment autumn;
+    autumn.season = SeasonSetting::autumn;
+    Image shop = captureScene(Location::bookshop, autumn);
+    EXPECT_TRUE(colourNear(shop, 281, 456, {249, 115, 22, 255}, 2)) << "fallen leaf";
+    EXPECT_TRUE(colourNear(shop, 1049, 460, {180, 83, 9, 255}, 2)) << "fallen leaf";
+    UnloadImage(shop);
+
+    Image summerShop = captureScene(Location::bookshop, SceneMoment{});
+    EXPECT_FALSE(colourNear(summerShop, 281, 456, {249, 115, 22, 255}, 30)) << "leaves only in autumn";
+    UnloadImage(summerShop);
+}
+
+TEST(Scenery, ChangesWithThePhaseWhereItShould)
+{
+    // The rooftop's skyline windows light up at dusk; the near window glows.
+    SceneMoment day;
+    SceneMoment dusk;
+    dusk.phase = DayPhase::dusk;
+    Image roofDay = captureScene(Location::rooftop, day);
+    Image roofDusk = captureScene(Location::rooftop, dusk);
+    EXPECT_TRUE(colourNear(roofDay, 110, 380, {100, 116, 139, 255}, 2));
+    EXPECT_TRUE(colourNear(roofDusk, 110, 380, {254, 240, 138, 255}, 2));
+    const Rectangle skylineBlock = {190, 165, 130, 120};   // the second building's face, above the smoke
+    EXPECT_EQ(countPixelsDifferentFrom(roofDay, skylineBlock, {100, 116, 139, 255}, 2), 0);
+    EXPECT_GT(countPixelsDifferentFrom(roofDusk, skylineBlock, {30, 27, 75, 255}, 2), 200) << "lit windows";
+    UnloadImage(roofDay);
+    UnloadImage(roofDusk);
+
+    SceneMoment night;
+    night.phase = DayPhase::night;
+    Image shopNight = captureScene(Location::bookshop, night);
+    EXPECT_TRUE(colourNear(shopNight, 60, 200, {45, 24, 16, 255}, 2)) << "the wall darkens at night";
+    UnloadImage(shopNight);
+}
+
+TEST(Scenery, OneScreenshotPerLocationForAPersonToLookAt)
+{
+    const char* names[locationCount] = {"garden", "school", "station", "harbor", "rooftop", "bookshop"};
+    for (int location = 0; location < locationCount; ++location) {
+        for (const DayPhase phase : {DayPhase::day, DayPhase::night}) {
+            SceneMoment moment;
+            moment.phase = phase;
+            moment.clock = 3.0f;
+            Image picture = captureScene(static_cast<Location>(location), moment);
+            EXPECT_GT(countPixelsDifferentFrom(picture, {0, 0, 1280, 720}, BLANK, 0), 1280 * 700);
+            const std::string file = std::string("scene-") + names[location] + "-" +
+                                     (phase == DayPhase::day ? "day" : "night") + ".png";
+            saveArtefact(picture, file.c_str());
+            UnloadImage(picture);
+        }
+    }
+}
+
+}   // namespace

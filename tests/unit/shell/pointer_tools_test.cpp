@@ -1,0 +1,599 @@
+// The pointer tools without a window: which tool runs, petting strokes with
+// their speeds, distances and zones, the wand, the ball drag and the laser;
+// and their sounds on a real audio device where one can be opened.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "raylib.h"
+#include "shell/player_input.h"
+#include "shell/pointer_tools.h"
+#include "shell/sound_synthesis.h"
+
+static constexpr float ground = 468.0f;
+// A frame time at which speeds come out exact: 1/16 s.
+static constexpr float sixteenth = 0.0625f;
+
+// A cat of the given trust standing on the ground line; sociability 1 keeps gains plain.
+static Cat catAt(float x, int32_t facing, float affection)
+{
+    Cat cat;
+    cat.x = x;
+    cat.y = ground;
+    cat.targetX = x;
+    cat.width = 64.0f;
+    cat.height = 44.0f;
+    cat.facing = facing;
+    cat.affection = affection;
+    cat.sociabilityFactor = 1.0f;
+    cat.state = CatState::sitting;
+    cat.stateTimer = 1.0f;
+    cat.stateDuration = 5.0f;
+    return cat;
+}
+
+// A game with the given cats and nothing open, the petting tool chosen.
+static std::unique_ptr<Game> gameWith(std::initializer_list<Cat> cats)
+{
+    auto game = std::make_unique<Game>();
+    game->world.groundY = ground;
+    game->world.catCount = 0;
+    for (const Cat& cat : cats) game->world.cats[game->world.catCount++] = cat;
+    return game;
+}
+
+static FrameInput frame(Vector2 pointer, bool down, bool pressed, bool released, float dt)
+{
+    FrameInput input;
+    input.dt = dt;
+    input.pointer = pointer;
+    input.leftDown = down;
+    input.leftPressed = pressed;
+    input.leftReleased = released;
+    return input;
+}
+
+// Holds the button at `start`, then drags by the given steps, one frame each.
+static void drag(Game& game, Vector2 start, std::initializer_list<Vector2> steps, float dt)
+{
+    runPointerTool(game, frame(start, true, true, false, dt), dt);
+    Vector2 at = start;
+    for (Vector2 step : steps) {
+        at = {at.x + step.x, at.y + step.y};
+        runPointerTool(game, frame(at, true, false, false, dt), dt);
+    }
+}
+
+static int activeHearts(const ParticlePool& pool)
+{
+    int count = 0;
+    for (const Particle& particle : pool.particles) count += particle.active ? 1 : 0;
+    return count;
+}
+
+struct StrokeSpeedCase {
+    const char* name;
+    Vector2 start;
+    std::initializer_list<Vector2> steps;   // one frame of 1/16 s each
+    bool strokes;
+    float distanceLeft;                     // of qualifying movement, when no stroke happened
+};
+
+TEST(GentlePet, SpeedAndDistanceDecideWhenAStrokeHappens)
+{
+    const Vector2 left = {480.0f, 450.0f};
+    const Vector2 right = {640.0f, 450.0f};
+    const StrokeSpeedCase cases[] = {
+        {"18 px at 288 px/s is one stroke", left, {{18.0f, 0.0f}}, true, 0.0f},
+        {"17 px is not yet", left, {{17.0f, 0.0f}}, false, 17.0f},
+        {"movement adds up to 18 px", left, {{9.0f, 0.0f}, {0.0f, 9.0f}}, true, 0.0f},
+        {"exactly 30 px/s counts", left,
+         {{1.875f, 0}, {1.875f, 0}, {1.875f, 0}, {1.875f, 0}, {1.875f, 0}, {1.875f, 0}, {1.875f, 0},
+          {1.875f, 0}, {1.875f, 0}, {1.875f, 0}},
+         true, 0.0f},
+        {"just under 30 px/s never counts", left,
+         {{1.8125f, 0}, {1.8125f, 0}, {1.8125f, 0}, {1.8125f, 0}, {1.8125f, 0}, {1.8125f, 0}, {1.8125f, 0},
+          {1.8125f, 0}, {1.8125f, 0}, {1.8125f, 0}, {1.8125f, 0}},
+         false, 0.0f},
+        {"exactly 2500 px/s counts", right, {{-156.25f, 0.0f}}, true, 0.0f},
+        {"over 2500 px/s does not", right, {{-157.0f, 0.0f}}, false, 0.0f},
+        {"too fast, then slow movement counts from there", right, {{-157.0f, 0.0f}, {10.0f, 0.0f}}, false, 10.0f},
+        {"a standstill adds nothing", left, {{0.0f, 0.0f}, {0.0f, 0.0f}}, false, 0.0f},
+    };
+    for (const StrokeSpeedCase& c : cases) {
+        // A trusting cat, so that even a fast stroke makes it purr.
+        auto game = gameWith({catAt(500.0f, 1, 90.0f)});
+        drag(*game, c.start, c.steps, sixteenth);
+        const Cat& cat = game->world.cats[0];
+        EXPECT_EQ(cat.state == CatState::purring, c.strokes) << c.name;
+        EXPECT_EQ(activeHearts(game->particles), c.strokes ? 1 : 0) << c.name;
+        EXPECT_FLOAT_EQ(game->loop.petting.distance, c.distanceLeft) << c.name;
+        EXPECT_TRUE(game->loop.petting.active) << c.name;
+    }
+}
+
+TEST(GentlePet, ReleasingOrAZeroFrameTime)
+{
+    auto game = gameWith({catAt(500.0f, 1, 90.0f)});
+    drag(*game, {480.0f, 450.0f}, {{10.0f, 0.0f}}, sixteenth);
+    ASSERT_FLOAT_EQ(game->loop.petting.distance, 10.0f);
+    // A frame of no time moves nothing, not even the last pointer.
+    runPointerTool(*game, frame({520.0f, 450.0f}, true, false, false, 0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(game->loop.petting.lastPointer.x, 490.0f);
+    EXPECT_FLOAT_EQ(game->loop.petting.distance, 10.0f);
+    // Letting go forgets the stroke.
+    runPointerTool(*game, frame({520.0f, 450.0f}, false, false, true, sixteenth), sixteenth);
+    EXPECT_FALSE(game->loop.petting.active);
+    EXPECT_FLOAT_EQ(game->loop.petting.distance, 0.0f);
+}
+
+TEST(GentlePet, FrameTimeAboveALimitCountsAsTheLimit)
+{
+    // 5 px in a 0.25 s frame is 20 px/s, too slow; counted as 0.1 s it is 50 px/s and adds up.
+    auto game = gameWith({catAt(500.0f, 1, 90.0f)});
+    handlePlayerInput(*game, frame({480.0f, 450.0f}, true, true, false, 0.25f));
+    handlePlayerInput(*game, frame({485.0f, 450.0f}, true, false, false, 0.25f));
+    EXPECT_FLOAT_EQ(game->loop.petting.distance, 5.0f);
+}
+
+struct ZoneCase {
+    int32_t facing;
+    Vector2 pointer;
+    PetZone zone;
+};
+
+TEST(GentlePet, ZonesByFacingAndHeight)
+{
+    // The cat stands at x 500 on y 468, 44 px tall: front beyond 6 px ahead,
+    // high from 22 px up in front, from 18.48 px up at the back.
+    const ZoneCase cases[] = {
+        {1, {506.5f, 446.0f}, PetZone::frontHigh},  {1, {506.5f, 446.5f}, PetZone::frontLow},
+        {1, {530.0f, 467.0f}, PetZone::frontLow},   {1, {506.0f, 446.0f}, PetZone::backHigh},
+        {1, {506.0f, 449.75f}, PetZone::backLow},   {1, {470.0f, 449.25f}, PetZone::backHigh},
+        {1, {470.0f, 449.75f}, PetZone::backLow},   {-1, {493.5f, 440.0f}, PetZone::frontHigh},
+        {-1, {494.0f, 440.0f}, PetZone::backHigh},  {-1, {520.0f, 460.0f}, PetZone::backLow},
+        {-1, {493.0f, 460.0f}, PetZone::frontLow},
+    };
+    for (const ZoneCase& c : cases) {
+        const Cat cat = catAt(500.0f, c.facing, 50.0f);
+        EXPECT_EQ(petZoneAt(cat, c.pointer), c.zone)
+            << "facing " << c.facing << " at (" << c.pointer.x << ", " << c.pointer.y << ")";
+    }
+}
+
+struct TouchCase {
+    Vector2 pointer;
+    bool touched;
+};
+
+TEST(GentlePet, TheBodyBoxIncludesItsEdges)
+{
+    const TouchCase cases[] = {
+        {{468.0f, 424.0f}, true},  {{532.0f, 468.0f}, true},   {{532.5f, 450.0f}, false},
+        {{467.5f, 450.0f}, false}, {{500.0f, 423.5f}, false},  {{500.0f, 468.5f}, false},
+    };
+    for (const TouchCase& c : cases) {
+        auto game = gameWith({catAt(500.0f, 1, 90.0f)});
+        strokeCats(*game, c.pointer, 300.0f);
+        EXPECT_EQ(game->world.cats[0].state == CatState::purring, c.touched)
+            << "(" << c.pointer.x << ", " << c.pointer.y << ")";
+    }
+}
+
+struct GainCase {
+    const char* name;
+    Vector2 pointer;
+    float speed;
+    float affectionAfter;   // from 90, sociability 1: gain x 1.5 x k
+    float pettingSeconds;
+    float purrVolume;
+};
+
+TEST(GentlePet, APurringCatGainsTrustByZoneAndStrength)
+{
+    const GainCase cases[] = {
+        {"front low, k 0.5", {510.0f, 460.0f}, 250.0f, 91.125f, 0.25f, 0.625f},
+        {"front high, k 0.5", {510.0f, 440.0f}, 250.0f, 90.9375f, 0.25f, 0.5f},
+        {"back high, k 0.5", {490.0f, 440.0f}, 250.0f, 90.75f, 0.25f, 0.5f},
+        {"back low, k 0.5", {490.0f, 460.0f}, 250.0f, 91.05f, 0.4f, 0.5f},
+        {"slow strokes count as k 0.2", {490.0f, 440.0f}, 40.0f, 90.3f, 0.25f, 0.2f},
+        {"fast strokes count as k 1", {490.0f, 440.0f}, 2000.0f, 91.5f, 0.25f, 1.0f},
+    };
+    for (const GainCase& c : cases) {
+        auto game = gameWith({catAt(500.0f, 1, 90.0f)});
+        const StrokeResult result = strokeCats(*game, c.pointer, c.speed);
+        const Cat& cat = game->world.cats[0];
+        EXPECT_TRUE(result.purred) << c.name;
+        EXPECT_NEAR(result.purrVolume, c.purrVolume, 1e-6f) << c.name;
+        EXPECT_EQ(cat.state, CatState::purring) << c.name;
+        EXPECT_FLOAT_EQ(cat.stateTimer, 0.0f) << c.name;
+        EXPECT_FLOAT_EQ(cat.stateDuration, 2.0f) << c.name;
+        EXPECT_NEAR(cat.affection, c.affectionAfter, 1e-4f) << c.name;
+        EXPECT_FLOAT_EQ(game->badges.pettingSeconds, c.pettingSeconds) << c.name;
+    }
+}
+
+TEST(GentlePet, SociabilityScalesTheGainAndTrustStopsAtOneHundred)
+{
+    auto game = gameWith({catAt(500.0f, 1, 20.0f)});
+    game->world.cats[0].sociabilityFactor = 1.35f;
+    // front low (1.5) x 1.5 x k 0.36 x 1.35 = 1.0935
+    strokeCats(*game, {510.0f, 460.0f}, 180.0f);
+    EXPECT_NEAR(game->world.cats[0].affection, 21.0935f, 1e-4f);
+
+    game->world.cats[0].affection = 99.5f;
+    strokeCats(*game, {510.0f, 460.0f}, 180.0f);
+    EXPECT_FLOAT_EQ(game->world.cats[0].affection, 100.0f);
+}
+
+TEST(GentlePet, AHeartRisesFromEachPurringCat)
+{
+    auto game = gameWith({catAt(500.0f, 1, 90.0f)});
+    Rng expected = game->particles.rng;
+    for (int i = 0; i < 3; ++i) drawUniform(expected);
+    game->particles.next = 199;
+    strokeCats(*game, {490.0f, 440.0f}, 300.0f);
+    const Particle& heart = game->particles.particles[199];
+    EXPECT_TRUE(heart.active);
+    EXPECT_GE(heart.x, 492.0f);
+    EXPECT_LT(heart.x, 508.0f);
+    EXPECT_FLOAT_EQ(heart.y, ground - 30.0f);
+    EXPECT_GE(heart.vx, -10.0f);
+    EXPECT_LT(heart.vx, 10.0f);
+    EXPECT_LE(heart.vy, -35.0f);
+    EXPECT_GT(heart.vy, -60.0f);
+    EXPECT_FLOAT_EQ(heart.age, 0.0f);
+    EXPECT_FLOAT_EQ(heart.lifetime, 1.4f);
+    EXPECT_EQ(heart.colour.r, 244);
+    EXPECT_EQ(heart.colour.g, 63);
+    EXPECT_EQ(heart.colour.b, 94);
+    EXPECT_EQ(heart.colour.a, 255);
+    EXPECT_EQ(game->particles.next, 0u) << "the ring wraps after slot 199";
+    for (int w = 0; w < 4; ++w) EXPECT_EQ(game->particles.rng.state[w], expected.state[w]) << "three draws";
+}
+
+TEST(GentlePet, MoreThanTwoHundredHeartsOverwriteTheOldest)
+{
+    auto game = gameWith({catAt(500.0f, 1, 90.0f)});
+    for (int i = 0; i < 201; ++i) strokeCats(*game, {490.0f, 440.0f}, 300.0f);
+    EXPECT_EQ(activeHearts(game->particles), 200);
+    EXPECT_EQ(game->particles.next, 1u);
+}
+
+struct FleeCase {
+    const char* name;
+    Cat cat;
+    Vector2 pointer;
+    float speed;
+    bool flees;
+    float target;
+    int32_t facingAfter;
+};
+
+TEST(GentlePet, UntrustingCatsFleeFastOrLowBackStrokes)
+{
+    const FleeCase cases[] = {
+        {"900 px/s at affection 79", catAt(500.0f, 1, 79.0f), {490.0f, 440.0f}, 900.0f, true, 445.0f, -1},
+        {"900 px/s at affection 80", catAt(500.0f, 1, 80.0f), {490.0f, 440.0f}, 900.0f, false, 0.0f, 1},
+        {"800 px/s is not too fast", catAt(500.0f, 1, 10.0f), {490.0f, 440.0f}, 800.0f, false, 0.0f, 1},
+        {"slow low on the back", catAt(500.0f, 1, 50.0f), {490.0f, 460.0f}, 100.0f, true, 445.0f, -1},
+        {"low on the back, trusting", catAt(500.0f, 1, 80.0f), {490.0f, 460.0f}, 100.0f, false, 0.0f, 1},
+        {"facing left backs off right", catAt(500.0f, -1, 50.0f), {510.0f, 460.0f}, 100.0f, true, 555.0f, 1},
+        {"held at the left bound", catAt(60.0f, 1, 50.0f), {50.0f, 460.0f}, 100.0f, true, 40.0f, -1},
+        {"held at the right bound", catAt(1220.0f, -1, 50.0f), {1230.0f, 460.0f}, 100.0f, true, 1240.0f, 1},
+    };
+    for (const FleeCase& c : cases) {
+        auto game = gameWith({c.cat});
+        const StrokeResult result = strokeCats(*game, c.pointer, c.speed);
+        const Cat& cat = game->world.cats[0];
+        EXPECT_EQ(result.purred, !c.flees) << c.name;
+        EXPECT_EQ(cat.state, c.flees ? CatState::walking : CatState::purring) << c.name;
+        EXPECT_EQ(cat.facing, c.facingAfter) << c.name;
+        if (c.flees) {
+            EXPECT_FLOAT_EQ(cat.targetX, c.target) << c.name;
+            EXPECT_FLOAT_EQ(cat.affection, c.cat.affection) << c.name;
+            EXPECT_EQ(activeHearts(game->particles), 0) << c.name;
+            EXPECT_FLOAT_EQ(game->badges.pettingSeconds, 0.0f) << c.name;
+        }
+        EXPECT_EQ(cat.lastPetZone, petZoneAt(c.cat, c.pointer)) << c.name << ": the zone is kept either way";
+    }
+}
+
+TEST(GentlePet, BusyCatsIgnoreStrokesButTheStrokeStillEnds)
+{
+    const CatState busy[] = {CatState::eating, CatState::relieving, CatState::pouncing, CatState::fetching};
+    for (CatState state : busy) {
+        Cat cat = catAt(500.0f, 1, 90.0f);
+        cat.state = state;
+        auto game = gameWith({cat});
+        drag(*game, {480.0f, 450.0f}, {{20.0f, 0.0f}}, sixteenth);
+        EXPECT_EQ(game->world.cats[0].state, state);
+        EXPECT_EQ(game->world.cats[0].lastPetZone, PetZone::backHigh) << "untouched";
+        EXPECT_EQ(activeHearts(game->particles), 0);
+        EXPECT_FLOAT_EQ(game->loop.petting.distance, 0.0f);
+        EXPECT_FLOAT_EQ(game->loop.petting.lastPointer.x, 500.0f);
+    }
+}
+
+TEST(GentlePet, AStrokeOverNoCatOnlyResetsTheDistance)
+{
+    auto game = gameWith({});
+    drag(*game, {100.0f, 300.0f}, {{12.0f, 0.0f}, {12.0f, 0.0f}}, sixteenth);
+    EXPECT_FLOAT_EQ(game->loop.petting.distance, 0.0f);
+    EXPECT_FLOAT_EQ(game->loop.petting.lastPointer.x, 124.0f);
+    EXPECT_EQ(activeHearts(game->particles), 0);
+    EXPECT_FLOAT_EQ(game->badges.pettingSeconds, 0.0f);
+}
+
+TEST(GentlePet, TwoCatsUnderThePointerBothPurrAndTheLaterSetsTheVolume)
+{
+    // The pointer is front low on the cat facing right, back low on the one facing left of it.
+    const Cat frontLow = catAt(500.0f, 1, 90.0f);
+    const Cat backLow = catAt(520.0f, 1, 90.0f);
+    auto game = gameWith({frontLow, backLow});
+    const StrokeResult result = strokeCats(*game, {510.0f, 460.0f}, 250.0f);
+    EXPECT_EQ(game->world.cats[0].state, CatState::purring);
+    EXPECT_EQ(game->world.cats[1].state, CatState::purring);
+    EXPECT_EQ(activeHearts(game->particles), 2);
+    EXPECT_FLOAT_EQ(game->badges.pettingSeconds, 0.65f);
+    EXPECT_FLOAT_EQ(result.purrVolume, 0.5f) << "back low: k";
+
+    auto swapped = gameWith({backLow, frontLow});
+    EXPECT_FLOAT_EQ(strokeCats(*swapped, {510.0f, 460.0f}, 250.0f).purrVolume, 0.625f) << "front low: 1.25 k";
+}
+
+TEST(GentlePet, StrokesRaiseTheBadges)
+{
+    auto game = gameWith({catAt(500.0f, 1, 99.5f), catAt(900.0f, 1, 100.0f)});
+    game->badges.pettingSeconds = 59.75f;
+    strokeCats(*game, {490.0f, 440.0f}, 300.0f);
+    EXPECT_FLOAT_EQ(game->badges.pettingSeconds, 60.0f);
+    EXPECT_TRUE(game->badges.unlocked[5]) << "Gentle Heart at 60 s";
+    EXPECT_EQ(game->badges.maxTrustedCats, 2u) << "both cats trust fully now";
+    EXPECT_TRUE(game->badges.unlocked[6]) << "Soul Companion";
+
+    // The record only rises.
+    game->world.cats[1].affection = 50.0f;
+    strokeCats(*game, {490.0f, 440.0f}, 300.0f);
+    EXPECT_EQ(game->badges.maxTrustedCats, 2u);
+}
+
+TEST(GentlePet, AStrokeThatLeavesNoCatAtFullTrustUnlocksNothing)
+{
+    auto game = gameWith({catAt(500.0f, 1, 90.0f)});
+    strokeCats(*game, {490.0f, 440.0f}, 300.0f);
+    EXPECT_EQ(game->badges.maxTrustedCats, 0u);
+    for (bool unlocked : game->badges.unlocked) EXPECT_FALSE(unlocked);
+}
+
+struct WhichToolCase {
+    const char* name;
+    UiState ui;
+    Vector2 pointer;
+    bool runs;
+};
+
+TEST(WhichTool, ShopTravelMenuPlayBandAndPopups)
+{
+    UiState travel;
+    travel.travelOpen = true;
+    UiState shop;
+    shop.shopOpen = true;
+    UiState popup;
+    popup.popup = Popup::foodCare;
+    const WhichToolCase cases[] = {
+        {"nothing open", {}, {640.0f, 300.0f}, true},
+        {"top of the play band", {}, {640.0f, 48.0f}, true},
+        {"above it", {}, {640.0f, 47.5f}, false},
+        {"bottom of the play band", {}, {640.0f, 655.0f}, true},
+        {"below it", {}, {640.0f, 655.5f}, false},
+        {"shop open", shop, {640.0f, 300.0f}, false},
+        {"popup open", popup, {640.0f, 300.0f}, false},
+        {"travel panel's top left corner", travel, {16.0f, 48.0f}, false},
+        {"travel panel's bottom right corner", travel, {326.0f, 364.0f}, false},
+        {"right of the travel panel", travel, {326.5f, 300.0f}, true},
+        {"below the travel panel", travel, {200.0f, 364.5f}, true},
+    };
+    for (const WhichToolCase& c : cases) {
+        auto game = gameWith({});
+        game->ui = c.ui;
+        game->ui.tool = Tool::featherWand;
+        game->loop.petting.active = true;
+        game->loop.petting.distance = 7.0f;
+        runPointerTool(*game, frame(c.pointer, false, false, false, sixteenth), sixteenth);
+        EXPECT_EQ(game->world.wand.active, c.runs) << c.name;
+        if (!c.runs) {
+            EXPECT_FALSE(game->loop.petting.active) << c.name;
+            EXPECT_FLOAT_EQ(game->loop.petting.distance, 7.0f) << c.name << ": the distance is kept";
+        }
+    }
+}
+
+struct MaskCase {
+    const char* name;
+    bool settings;
+    bool journal;
+    bool inspector;
+    bool travel;
+};
+
+TEST(WhichTool, OpenWindowsHideTheButtonFromTheTools)
+{
+    const MaskCase cases[] = {
+        {"settings", true, false, false, false},
+        {"journal", false, true, false, false},
+        {"inspector", false, false, true, false},
+        {"travel menu", false, false, false, true},
+    };
+    for (const MaskCase& c : cases) {
+        auto game = gameWith({});
+        game->settings.settingsOpen = c.settings;
+        game->loop.journalOpen = c.journal;
+        game->loop.inspectorOpen = c.inspector;
+        game->ui.travelOpen = c.travel;
+        game->ui.tool = Tool::softBall;
+        runPointerTool(*game, frame({640.0f, 500.0f}, true, true, false, sixteenth), sixteenth);
+        EXPECT_FALSE(game->aim.dragging) << c.name;
+        // The wand still follows the pointer.
+        game->ui.tool = Tool::featherWand;
+        runPointerTool(*game, frame({640.0f, 500.0f}, true, false, false, sixteenth), sixteenth);
+        EXPECT_TRUE(game->world.wand.active) << c.name;
+    }
+}
+
+TEST(FeatherWand, TheRopeIsLaidOnceAndTheAnchorFollows)
+{
+    FeatherWand wand;
+    runFeatherWand(wand, {300.0f, 200.0f});
+    EXPECT_TRUE(wand.active);
+    for (int i = 0; i < ropePointCount; ++i) {
+        EXPECT_FLOAT_EQ(wand.points[i].pos.x, 300.0f) << i;
+        EXPECT_FLOAT_EQ(wand.points[i].pos.y, 200.0f + 18.0f * static_cast<float>(i)) << i;
+        EXPECT_FLOAT_EQ(wand.points[i].prev.x, wand.points[i].pos.x) << i;
+        EXPECT_FLOAT_EQ(wand.points[i].prev.y, wand.points[i].pos.y) << i;
+    }
+    runFeatherWand(wand, {500.0f, 250.0f});
+    EXPECT_FLOAT_EQ(wand.anchor.x, 500.0f);
+    EXPECT_FLOAT_EQ(wand.anchor.y, 250.0f);
+    EXPECT_FLOAT_EQ(wand.points[4].pos.x, 300.0f) << "an active rope is left to swing";
+}
+
+TEST(SoftBall, PressAimsAndReleaseThrows)
+{
+    auto game = gameWith({});
+    game->ui.tool = Tool::softBall;
+    Ball& ball = game->world.ball;
+    ball.floorY = ground;
+    runPointerTool(*game, frame({300.0f, 400.0f}, true, true, false, sixteenth), sixteenth);
+    EXPECT_TRUE(game->aim.dragging);
+    EXPECT_FLOAT_EQ(game->aim.dragStart.x, 300.0f);
+    runPointerTool(*game, frame({200.0f, 450.0f}, false, false, true, sixteenth), sixteenth);
+    EXPECT_FALSE(game->aim.dragging);
+    EXPECT_EQ(ball.state, BallState::flying);
+    EXPECT_FLOAT_EQ(ball.pos.x, 300.0f);
+    EXPECT_FLOAT_EQ(ball.pos.y, 400.0f);
+    EXPECT_FLOAT_EQ(ball.vel.x, 350.0f);
+    EXPECT_FLOAT_EQ(ball.vel.y, -175.0f);
+}
+
+TEST(SoftBall, ADragBelowTheFloorStartsOnIt)
+{
+    BallAim aim;
+    Ball ball;
+    ball.floorY = ground;
+    runSoftBall(aim, ball, {300.0f, 600.0f}, {true, true, false});
+    EXPECT_TRUE(runSoftBall(aim, ball, {300.0f, 650.0f}, {false, false, true}));
+    EXPECT_FLOAT_EQ(ball.pos.y, ground - 11.0f);
+    EXPECT_FLOAT_EQ(ball.vel.y, -175.0f);
+}
+
+TEST(SoftBall, AReleaseWithoutADragDoesNothing)
+{
+    BallAim aim;
+    Ball ball;
+    const Ball before = ball;
+    EXPECT_FALSE(runSoftBall(aim, ball, {300.0f, 400.0f}, {false, false, true}));
+    EXPECT_EQ(ball.state, before.state);
+    EXPECT_FLOAT_EQ(ball.pos.x, before.pos.x);
+}
+
+TEST(SoftBall, AReleaseOutsideThePlayBandIsNotSeen)
+{
+    auto game = gameWith({});
+    game->ui.tool = Tool::softBall;
+    game->world.ball.floorY = ground;
+    runPointerTool(*game, frame({300.0f, 400.0f}, true, true, false, sixteenth), sixteenth);
+    runPointerTool(*game, frame({300.0f, 30.0f}, false, false, true, sixteenth), sixteenth);
+    EXPECT_TRUE(game->aim.dragging) << "released over the top bar: no throw";
+    EXPECT_EQ(game->world.ball.state, BallState::resting);
+    // A press over the top bar is not seen either; the next release in the band
+    // throws from the first press point.
+    runPointerTool(*game, frame({300.0f, 30.0f}, true, true, false, sixteenth), sixteenth);
+    runPointerTool(*game, frame({250.0f, 420.0f}, false, false, true, sixteenth), sixteenth);
+    EXPECT_EQ(game->world.ball.state, BallState::flying);
+    EXPECT_FLOAT_EQ(game->world.ball.pos.x, 300.0f);
+    EXPECT_FLOAT_EQ(game->world.ball.vel.x, 175.0f);
+}
+
+struct LaserCase {
+    float groundY;
+    Vector2 pointer;
+    Vec2 dot;
+};
+
+TEST(LaserPointer, TheDotKeepsToTheBandAroundTheGroundLine)
+{
+    const LaserCase cases[] = {
+        {468.0f, {640.0f, 400.0f}, {640.0f, 400.0f}},  {468.0f, {5.0f, 100.0f}, {20.0f, 348.0f}},
+        {468.0f, {1275.0f, 600.0f}, {1260.0f, 508.0f}}, {468.0f, {20.0f, 348.0f}, {20.0f, 348.0f}},
+        {100.0f, {640.0f, 0.0f}, {640.0f, 40.0f}},     {100.0f, {640.0f, 300.0f}, {640.0f, 140.0f}},
+    };
+    for (const LaserCase& c : cases) {
+        World world;
+        world.groundY = c.groundY;
+        const Vec2 dot = laserDotFor(world, c.pointer);
+        EXPECT_FLOAT_EQ(dot.x, c.dot.x) << c.pointer.x << ", " << c.pointer.y;
+        EXPECT_FLOAT_EQ(dot.y, c.dot.y) << c.pointer.x << ", " << c.pointer.y;
+    }
+}
+
+TEST(LaserPointer, SwitchingOnStartsFromTheDotItself)
+{
+    World world;
+    world.groundY = ground;
+    LaserPointer& laser = world.laser;
+    runLaserPointer(laser, world, {640.0f, 400.0f});
+    EXPECT_TRUE(laser.active);
+    EXPECT_FLOAT_EQ(laser.prevDot.x, 640.0f) << "no jump from the old place";
+    runLaserPointer(laser, world, {700.0f, 410.0f});
+    EXPECT_FLOAT_EQ(laser.dot.x, 700.0f);
+    EXPECT_FLOAT_EQ(laser.dot.y, 410.0f);
+    EXPECT_FLOAT_EQ(laser.prevDot.x, 640.0f) << "the world step keeps prevDot from here";
+}
+
+// A real audio device for the tools' sounds, when this machine can open one.
+class ToolSounds : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetTraceLogLevel(LOG_WARNING);
+        InitAudioDevice();
+        if (!IsAudioDeviceReady()) GTEST_SKIP() << "no audio device";
+        game = gameWith({catAt(500.0f, 1, 90.0f)});
+        game->sounds = buildSoundBank();
+    }
+    void TearDown() override
+    {
+        if (game) unloadSoundBank(game->sounds);
+        if (IsAudioDeviceReady()) CloseAudioDevice();
+    }
+    std::unique_ptr<Game> game;
+};
+
+TEST_F(ToolSounds, AStrokeThatMakesACatPurrStartsThePurrUnlessMuted)
+{
+    game->loop.muted = true;
+    drag(*game, {480.0f, 450.0f}, {{18.0f, 0.0f}}, sixteenth);
+    ASSERT_EQ(game->world.cats[0].state, CatState::purring);
+    EXPECT_FALSE(isSoundEffectPlaying(game->sounds, SoundEffect::purr));
+    game->loop.muted = false;
+    drag(*game, {480.0f, 450.0f}, {{18.0f, 0.0f}}, sixteenth);
+    EXPECT_TRUE(isSoundEffectPlaying(game->sounds, SoundEffect::purr));
+}
+
+TEST_F(ToolSounds, AStrokeOverNoCatIsSilent)
+{
+    drag(*game, {100.0f, 300.0f}, {{18.0f, 0.0f}}, sixteenth);
+    EXPECT_FALSE(isSoundEffectPlaying(game->sounds, SoundEffect::purr));
+}
+
+TEST_F(ToolSounds, AThrowSoundsOnlyWhenTheBallIsThrown)
+{
+    game->ui.tool = Tool::softBall;
+    runPointerTool(*game, frame({300.0f, 400.0f}, false, false, true, sixteenth), sixteenth);
+    EXPECT_FALSE(isSoundEffectPlaying(game->sounds, SoundEffect::ballThrow)) << "a release without a drag";
+    runPointerTool(*game, frame({300.0f, 400.0f}, true, true, false, sixteenth), sixteenth);
+    runPointerTool(*game, frame({200.0f, 420.0f}, false, false, true, sixteenth), sixteenth);
+    EXPECT_TRUE(isSoundEffectPlaying(game->sounds, SoundEffect::ballThrow));
+}
