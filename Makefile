@@ -27,7 +27,7 @@ $(SANITIZE_DIR)/build.ninja: | deps
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAMSEL_SANITIZE=ON -DTAMSEL_UNIT_TESTS_ONLY=ON
 
 unit-test: build
-	ctest --test-dir $(BUILD_DIR) -L unit --output-on-failure -j $(JOBS)
+	bash tests/support/with-sound-server.sh ctest --test-dir $(BUILD_DIR) -L unit --output-on-failure -j $(JOBS)
 
 sanitize-test: deps $(SANITIZE_DIR)/build.ninja
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)

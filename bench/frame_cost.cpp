@@ -20,6 +20,15 @@ static double processSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// Seconds of CPU time used by this thread alone: the game's own drawing calls
+// and the GL driver's work on the main thread, without the rasteriser's threads.
+static double threadSeconds()
+{
+    timespec now = {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // Seconds on the wall clock.
 static double wallSeconds()
 {
@@ -79,7 +88,7 @@ static void fillHearts(ParticlePool& pool)
 struct FrameCost {
     double cpuMs;
     double wallMs;
-    double composeMs;   // wall time inside composeFrame only, before the GL work is flushed
+    double composeMs;   // main-thread CPU time inside composeFrame only
 };
 
 static constexpr int warmUpFrames = 30;
@@ -120,9 +129,9 @@ static FrameCost measureGameFrames(const RenderTexture2D& canvas, World& world, 
         stepWorld(world);
         updateParticles(particles);
         BeginTextureMode(canvas);
-        const double composeStart = wallSeconds();
+        const double composeStart = threadSeconds();
         composeFrame(world, particles, ui, badges, aim, 640.0f, 400.0f, false, false, false, 0.0f);
-        composeSeconds += wallSeconds() - composeStart;
+        composeSeconds += threadSeconds() - composeStart;
         EndTextureMode();
         present(canvas);
     }

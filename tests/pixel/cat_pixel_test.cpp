@@ -6,6 +6,7 @@
 #include <string>
 
 #include "canvas_capture.h"
+#include "font_fixture.h"
 #include "render/cat_drawing.h"
 #include "render/font_manager.h"
 
@@ -291,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CatLabel, BoxFitsTheTextInTheDefaultFontWithoutTheReference)
 {
-    ASSERT_EQ(fontManagerRef, nullptr);
+    const NoFontReference noReference;
     Cat cat = catAt(Coat::orangeTabby, CatState::idle, 1);
     cat.height = 44.0f;   // box rows 436 .. 455
     Image picture = captureCanvas([&] {
@@ -318,8 +319,8 @@ TEST(CatLabel, BoxFitsTheTextInTheDefaultFontWithoutTheReference)
 
 TEST(CatLabel, GrowsWithTheTextSizeStep)
 {
-    FontManager fonts;
-    loadEmbeddedFonts(fonts);
+    LoadedFonts loaded;
+    FontManager& fonts = loaded.fonts;
     Cat cat = catAt(Coat::orangeTabby, CatState::idle, 1);
     cat.height = 44.0f;
     int widths[2] = {};
@@ -332,7 +333,6 @@ TEST(CatLabel, GrowsWithTheTextSizeStep)
         widths[step / 2] = 1280 - countColour(picture, {0, 446, 1280, 1}, {40, 120, 200, 255}, 0);
         UnloadImage(picture);
     }
-    unloadFonts(fonts);
     EXPECT_GT(widths[0], 100);
     EXPECT_GT(widths[1], widths[0] + 20);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "canvas_capture.h"
+#include "font_fixture.h"
 #include "render/compositor.h"
 #include "render/font_manager.h"
 #include "world/location_setup.h"
@@ -81,8 +82,7 @@ Color furOf(Coat coat)
 
 TEST(Frame, EveryLocationShowsItsTwoCats)
 {
-    FontManager fonts;
-    loadEmbeddedFonts(fonts);
+    const LoadedFonts loaded;
     const char* names[locationCount] = {"garden", "school", "station", "harbor", "rooftop", "bookshop"};
     for (int location = 0; location < locationCount; ++location) {
         const World world = noonWorld(static_cast<Location>(location));
@@ -97,7 +97,6 @@ TEST(Frame, EveryLocationShowsItsTwoCats)
         saveArtefact(picture, (std::string("frame-") + names[location] + ".png").c_str());
         UnloadImage(picture);
     }
-    unloadFonts(fonts);
 }
 
 // A garden with one idle cat standing over one care item at x = 540, on the lawn.

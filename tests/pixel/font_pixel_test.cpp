@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "canvas_capture.h"
+#include "font_fixture.h"
 #include "render/embedded_fonts.h"
 #include "render/font_manager.h"
 
@@ -26,8 +27,10 @@ int differingPixels(const Image& a, const Image& b)
 
 TEST(EmbeddedFonts, BothLoadAndTheGuiGetsTheChosenOne)
 {
-    FontManager fonts;
-    loadEmbeddedFonts(fonts);
+    LoadedFonts loaded;
+    FontManager& fonts = loaded.fonts;
+    EXPECT_EQ(GuiGetFont().texture.id, fonts.inter.texture.id);
+    EXPECT_EQ(GuiGetStyle(DEFAULT, TEXT_SIZE), 14);
     EXPECT_TRUE(fonts.interLoaded);
     EXPECT_TRUE(fonts.nunitoLoaded);
     EXPECT_EQ(fontManagerRef, &fonts);
@@ -59,6 +62,7 @@ TEST(EmbeddedFonts, BytesThatAreNoFontAreRejected)
 
 TEST(TextRule, WithoutAnEmbeddedFontDrawsDefaultTextAtTruncatedPlaceAndSize)
 {
+    const NoFontReference noReference;
     FontManager none;
     Image viaRule = captureCanvas([&] { drawTextWithFont(none, "Tamsel 42", 10.7f, 20.2f, 16.0f, WHITE); });
     Image direct = captureCanvas([] { DrawText("Tamsel 42", 10, 20, 16, WHITE); });
@@ -70,7 +74,7 @@ TEST(TextRule, WithoutAnEmbeddedFontDrawsDefaultTextAtTruncatedPlaceAndSize)
 
 TEST(TextRule, CanvasTextWithoutTheReferenceUsesTheBaseSize)
 {
-    ASSERT_EQ(fontManagerRef, nullptr);
+    const NoFontReference noReference;
     Image viaRule = captureCanvas([] { drawCanvasText("Hint 13", 24.9f, 49.5f, 13.0f, WHITE); });
     Image direct = captureCanvas([] { DrawText("Hint 13", 24, 49, 13, WHITE); });
     EXPECT_EQ(differingPixels(viaRule, direct), 0);
@@ -81,8 +85,8 @@ TEST(TextRule, CanvasTextWithoutTheReferenceUsesTheBaseSize)
 
 TEST(TextRule, TheTextSizeStepEnlargesCanvasText)
 {
-    FontManager fonts;
-    loadEmbeddedFonts(fonts);
+    LoadedFonts loaded;
+    FontManager& fonts = loaded.fonts;
     const float normal = measureCanvasText("Public Garden", 13.0f);
     fonts.textSizeIndex = 2;
     const float large = measureCanvasText("Public Garden", 13.0f);
@@ -91,7 +95,6 @@ TEST(TextRule, TheTextSizeStepEnlargesCanvasText)
     EXPECT_GT(normal, 40.0f);
     EXPECT_GT(large, normal * 1.2f);
     EXPECT_NE(cozy, large) << "the other font has other widths";
-    unloadFonts(fonts);
 }
 
 }   // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -39,6 +41,26 @@ void writeFile(const fs::path& path, const std::string& text)
 {
     std::ofstream file(path, std::ios::binary);
     file << text;
+}
+
+// Runs a check as an ordinary user, since file modes do not bind root: as root,
+// the directory is handed to "nobody" and the check runs in a child that has
+// dropped its privileges. True when the check held.
+bool holdsAsOrdinaryUser(const fs::path& directory, const std::function<bool()>& check)
+{
+    if (geteuid() != 0) return check();
+    constexpr uid_t nobody = 65534;
+    if (chown(directory.c_str(), nobody, nobody) != 0) return false;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(directory))
+        if (chown(entry.path().c_str(), nobody, nobody) != 0) return false;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(2);
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // A fresh directory of its own, made the working directory for the test.
@@ -154,19 +176,21 @@ TEST_F(SaveFileDirectory, TargetThatIsADirectoryFails)
 
 TEST_F(SaveFileDirectory, ReadOnlySaveIsNotReplaced)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "file modes do not bind root";
     writeFile("out.json", "old save");
     fs::permissions("out.json", fs::perms::owner_read);
-    EXPECT_FALSE(writeFileReplacing("out.json", "new save", 8));
+    EXPECT_TRUE(holdsAsOrdinaryUser(directory, [] {
+        return !writeFileReplacing("out.json", "new save", 8) && readFile("out.json") == "old save";
+    }));
     EXPECT_EQ(readFile("out.json"), "old save");
 }
 
 TEST_F(SaveFileDirectory, UnwritableDirectoryFails)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "file modes do not bind root";
     writeFile("out.json", "old save");
     fs::permissions(directory, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(writeFileReplacing("out.json", "new save", 8));
+    EXPECT_TRUE(holdsAsOrdinaryUser(directory, [] {
+        return !writeFileReplacing("out.json", "new save", 8) && readFile("out.json") == "old save";
+    }));
     EXPECT_EQ(readFile("out.json"), "old save");
 }
 
