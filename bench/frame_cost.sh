@@ -2,23 +2,12 @@
 # The CPU cost of one frame of each location's busiest picture under a private
 # Xvfb (Mesa's software GL), against a bare raylib loop that only clears and
 # presents the same canvas, both measured in one run.
-#   bash bench/frame_cost.sh [BUILD_DIR]     (default: build-bench)
+#   bash bench/frame_cost.sh BENCH_BUILD_DIR
 set -euo pipefail
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build_dir="${1:-$root/build-bench}"
-prefix="$root/.deps/prefix"
-
-if [ ! -f "$build_dir/build.ninja" ]; then
-  cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-fi
-cmake --build "$build_dir" --target tamsel_shell >/dev/null
-
-program="$build_dir/frame_cost"
-c++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math -I "$root/src" -isystem "$prefix/include" \
-  "$root/bench/frame_cost.cpp" -o "$program" \
-  -Wl,--start-group "$build_dir"/libtamsel_*.a -Wl,--end-group \
-  "$prefix/lib/libraylib.a" "$prefix/lib/libglfw3.a" -lX11 -lpthread -lm -ldl -lrt
+build_dir="${1:?usage: frame_cost.sh BENCH_BUILD_DIR}"
+program="$build_dir/bench/frame_cost"
+[ -x "$program" ] || { echo "error: $program is not built (configure with -DTAMSEL_BENCHMARKS=ON)" >&2; exit 1; }
 
 # A private X server; it prints the display number it took once it is ready.
 display_file="$(mktemp)"

@@ -21,3 +21,6 @@ if [ "$found" -eq 0 ]; then
   echo "error: no benchmark binaries in $bench_dir" >&2
   exit 1
 fi
+
+echo "== frame_cost"
+bash "$(dirname "$0")/frame_cost.sh" "$build_dir"
