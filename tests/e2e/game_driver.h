@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "background_game.h"
 #include "process_harness.h"
 #include "raylib.h"
 
@@ -27,70 +28,6 @@ inline const char* const xdotoolBinary = "/usr/bin/xdotool";
 // How long a key or button is held: the game sees a press only when it is still
 // down at the start of a frame, so a busy machine's slow frames need a long hold.
 inline constexpr double holdSeconds = 0.3;
-
-inline void pause(double seconds)
-{
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-}
-
-// The game running in the background in its own directory, until it is stopped.
-struct RunningGame {
-    pid_t pid = -1;
-    std::string directory;
-    std::string window;   // the X window id, once found
-};
-
-// Starts the game with a frame limit far beyond any test, its output in files of its directory.
-inline RunningGame startGame(const std::string& directory, const std::vector<std::string>& environment)
-{
-    RunningGame game;
-    game.directory = directory;
-    const pid_t child = fork();
-    if (child == 0) {
-        setpgid(0, 0);
-        if (chdir(directory.c_str()) != 0) _exit(126);
-        const int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(out, STDOUT_FILENO);
-        dup2(err, STDERR_FILENO);
-        for (const std::string& entry : environment) {
-            const size_t equals = entry.find('=');
-            setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
-        }
-        const std::string binary = gameBinary();
-        execl(binary.c_str(), binary.c_str(), "--test-frames", "100000", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    game.pid = child;
-    return game;
-}
-
-// Whether the game is still running: it has neither crashed nor exited.
-inline bool stillRunning(const RunningGame& game)
-{
-    int status = 0;
-    return game.pid > 0 && waitpid(game.pid, &status, WNOHANG) == 0;
-}
-
-inline void stopGame(RunningGame& game)
-{
-    if (game.pid <= 0) return;
-    kill(game.pid, SIGKILL);
-    waitpid(game.pid, nullptr, 0);
-    game.pid = -1;
-}
-
-inline std::string fileText(const std::string& path)
-{
-    std::string text;
-    if (FILE* file = std::fopen(path.c_str(), "rb")) {
-        char buffer[4096];
-        size_t count = 0;
-        while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, count);
-        std::fclose(file);
-    }
-    return text;
-}
 
 // A suite that plays the game under its own Xvfb.
 class PlayingTheGame : public testing::Test {

@@ -6,24 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "background_game.h"
 #include "process_harness.h"
-
-// The game's own log lines out of standard error, which the sound libraries
-// also write to when there is no sound card.
-static std::string gameLogLines(const std::string& standardError)
-{
-    std::string lines;
-    size_t start = 0;
-    while (start < standardError.size()) {
-        size_t end = standardError.find('\n', start);
-        end = end == std::string::npos ? standardError.size() : end + 1;
-        const std::string line = standardError.substr(start, end - start);
-        if (line.rfind("info: ", 0) == 0 || line.rfind("warning: ", 0) == 0 || line.rfind("error: ", 0) == 0)
-            lines += line;
-        start = end;
-    }
-    return lines;
-}
 
 // Runs the game with the given words after its path.
 static ProcessResult runGame(const std::vector<std::string>& words, const std::vector<std::string>& environment,

@@ -17,99 +17,16 @@
 #include <thread>
 #include <vector>
 
+#include "background_game.h"
 #include "process_harness.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-void pause(int milliseconds)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// The game's own log lines out of its standard error.
-std::string gameLogLines(const std::string& standardError)
-{
-    std::string lines;
-    std::istringstream stream(standardError);
-    std::string line;
-    while (std::getline(stream, line)) {
-        if (line.rfind("info: ", 0) == 0 || line.rfind("warning: ", 0) == 0 || line.rfind("error: ", 0) == 0)
-            lines += line + "\n";
-    }
-    return lines;
-}
-
-// The game running in the background, its output in files of its directory.
-struct RunningGame {
-    pid_t pid = -1;
-    fs::path directory;
-    int exitStatus = -1;
-};
-
-RunningGame startGame(const fs::path& directory, const std::string& display)
-{
-    RunningGame game;
-    game.directory = directory;
-    const std::string binary = gameBinary();
-    const pid_t child = fork();
-    if (child == 0) {
-        setpgid(0, 0);
-        if (chdir(directory.c_str()) != 0) _exit(126);
-        const int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(out, STDOUT_FILENO);
-        dup2(err, STDERR_FILENO);
-        setenv("DISPLAY", display.c_str(), 1);
-        // A frame limit only as a safety net: every test ends the run with "Quit".
-        execl(binary.c_str(), binary.c_str(), "--test-frames", "20000", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    game.pid = child;
-    return game;
-}
-
-// Waits for the game to end; false when it is still running after the timeout.
-bool waitForExit(RunningGame& game, double timeoutSeconds)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        int status = 0;
-        if (waitpid(game.pid, &status, WNOHANG) == game.pid) {
-            game.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            game.pid = -1;
-            return true;
-        }
-        pause(50);
-    }
-    return false;
-}
-
-bool isRunning(const RunningGame& game)
-{
-    return game.pid > 0 && waitpid(game.pid, nullptr, WNOHANG) == 0;
-}
-
-void stopGame(RunningGame& game)
-{
-    if (game.pid <= 0) return;
-    kill(-game.pid, SIGKILL);
-    waitpid(game.pid, nullptr, 0);
-    game.pid = -1;
-}
-
 std::string standardError(const RunningGame& game)
 {
-    return readFile(game.directory / "stderr.txt");
+    return fileText(game.directory + "/stderr.txt");
 }
 
 // Waits until the file exists and reads it; empty when it never appeared.
@@ -118,10 +35,10 @@ std::string waitForFile(const fs::path& path, double timeoutSeconds)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
     while (std::chrono::steady_clock::now() < deadline) {
         if (fs::is_regular_file(path)) {
-            pause(100);
-            return readFile(path);
+            pause(0.1);
+            return fileText(path.string());
         }
-        pause(50);
+        pause(0.05);
     }
     return "";
 }
@@ -132,7 +49,7 @@ bool waitForLog(const RunningGame& game, const std::string& text, double timeout
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
     while (std::chrono::steady_clock::now() < deadline) {
         if (standardError(game).find(text) != std::string::npos) return true;
-        pause(50);
+        pause(0.05);
     }
     return false;
 }
@@ -176,7 +93,7 @@ protected:
     {
         const fs::path directory = makeScratchDirectory(scratch);
         prepare(directory);
-        game = startGame(directory, display.name);
+        game = startGame(directory.string(), {"DISPLAY=" + display.name}, 20000);
         const ProcessResult search =
             xdotool({"search", "--sync", "--onlyvisible", "--name", "^Tamsel$"}, 30.0);
         ASSERT_EQ(search.exitStatus, 0) << search.standardError << standardError(game);
@@ -185,7 +102,7 @@ protected:
         ASSERT_TRUE(waitForLog(game, "info: Initialized Tamsel", 20.0)) << standardError(game);
         // Without a window manager the keys go to the window under the pointer.
         moveTo(640, 360);
-        pause(500);
+        pause(0.5);
     }
 
     virtual void prepare(const fs::path&) {}
@@ -208,7 +125,7 @@ protected:
     void moveTo(int x, int y)
     {
         xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y)});
-        pause(150);
+        pause(0.15);
     }
 
     // A click held long enough for the game to see the button go down and come up.
@@ -216,17 +133,17 @@ protected:
     {
         moveTo(x, y);
         xdotool({"mousedown", "1"});
-        pause(200);
+        pause(0.2);
         xdotool({"mouseup", "1"});
-        pause(400);
+        pause(0.4);
     }
 
     void pressKey(const std::string& key)
     {
         xdotool({"keydown", key});
-        pause(200);
+        pause(0.2);
         xdotool({"keyup", key});
-        pause(400);
+        pause(0.4);
     }
 
     // "Quit" ends the run at once, with the shutdown line and status 0.
@@ -260,10 +177,10 @@ TEST_F(PlayerAtTheWindows, SaveGameWritesTheGardenWithThreeRations)
     launch("windows-save-garden");
     pressKey("Escape");
     clickAt(saveGameX, buttonRowY);
-    const std::string text = waitForFile(game.directory / "tamsel-save.json", 10.0);
+    const std::string text = waitForFile(fs::path(game.directory) / "tamsel-save.json", 10.0);
     EXPECT_TRUE(isSaveLine(text, saveTail("Public Garden", 3)));
     EXPECT_TRUE(waitForLog(game, "info: Game saved to tamsel-save.json\n", 5.0)) << standardError(game);
-    EXPECT_FALSE(fs::exists(game.directory / "tamsel-save.json.tmp"));
+    EXPECT_FALSE(fs::exists(fs::path(game.directory) / "tamsel-save.json.tmp"));
     quitAt(quitX, buttonRowY);
 }
 
@@ -276,7 +193,7 @@ TEST_F(PlayerAtTheWindows, InspectorTravelAndRationsReachTheSave)
     pressKey("Escape");   // closes the inspector
     pressKey("Escape");   // opens the settings window
     clickAt(saveGameX, buttonRowY);
-    const std::string text = waitForFile(game.directory / "tamsel-save.json", 10.0);
+    const std::string text = waitForFile(fs::path(game.directory) / "tamsel-save.json", 10.0);
     EXPECT_TRUE(isSaveLine(text, saveTail("The Rooftop Alley", 8)));
     quitAt(quitX, buttonRowY);
 }
@@ -285,14 +202,14 @@ TEST_F(PlayerAtTheWindows, ButtonsAnswerWhereTheyAreDrawnInAHalfSizeWindow)
 {
     launch("windows-half-size");
     ASSERT_EQ(xdotool({"windowsize", window, "640", "360"}).exitStatus, 0);
-    pause(800);
+    pause(0.8);
     const ProcessResult geometry = xdotool({"getwindowgeometry", window});
     ASSERT_NE(geometry.standardOutput.find("640x360"), std::string::npos) << geometry.standardOutput;
 
     pressKey("Escape");
     // The canvas is shown at half size: each button is where it is drawn.
     clickAt(saveGameX / 2, buttonRowY / 2);
-    const std::string text = waitForFile(game.directory / "tamsel-save.json", 10.0);
+    const std::string text = waitForFile(fs::path(game.directory) / "tamsel-save.json", 10.0);
     EXPECT_TRUE(isSaveLine(text, saveTail("Public Garden", 3)));
     quitAt(quitX / 2, buttonRowY / 2);
 }
@@ -313,10 +230,10 @@ TEST_F(PlayerWithBlockedSave, FailedSaveIsLoggedAndTheGameRunsOn)
     pressKey("Escape");
     clickAt(saveGameX, buttonRowY);
     EXPECT_TRUE(waitForLog(game, "error: Failed to write tamsel-save.json\n", 10.0)) << standardError(game);
-    pause(1000);
-    EXPECT_TRUE(isRunning(game));
-    EXPECT_TRUE(fs::is_directory(game.directory / "tamsel-save.json"));
-    EXPECT_FALSE(fs::exists(game.directory / "tamsel-save.json.tmp"));
+    pause(1.0);
+    EXPECT_TRUE(stillRunning(game));
+    EXPECT_TRUE(fs::is_directory(fs::path(game.directory) / "tamsel-save.json"));
+    EXPECT_FALSE(fs::exists(fs::path(game.directory) / "tamsel-save.json.tmp"));
     EXPECT_EQ(gameLogLines(standardError(game)).find("Game saved"), std::string::npos);
     quitAt(quitX, buttonRowY);
 }
