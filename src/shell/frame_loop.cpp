@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "rlgl.h"
 #include "render/compositor.h"
 #include "render/font_manager.h"
+#include "shell/canvas_drawing.h"
 #include "shell/frame_input.h"
 #include "shell/gui_pointer.h"
 #include "shell/log.h"
@@ -52,24 +52,6 @@ static void drawFrameRateText(float windowWidth)
     else DrawText(shown, static_cast<int>(windowWidth - 80.0f), 8, 14, colour);
 }
 
-// Starts drawing into the canvas. Translucent shapes blend their colour as usual
-// but never lower the canvas's own alpha, so the picture stays opaque when it is
-// shown over the letterbox colour and in snapshots.
-static void beginCanvas(const RenderTexture2D& canvas)
-{
-    BeginTextureMode(canvas);
-    rlSetBlendFactorsSeparate(RL_SRC_ALPHA, RL_ONE_MINUS_SRC_ALPHA, RL_ONE, RL_ONE_MINUS_SRC_ALPHA, RL_FUNC_ADD,
-                              RL_FUNC_ADD);
-    BeginBlendMode(BLEND_CUSTOM_SEPARATE);
-}
-
-// Ends drawing into the canvas.
-static void endCanvas()
-{
-    EndBlendMode();
-    EndTextureMode();
-}
-
 // Shows the canvas letterboxed in the window, then the frame rate.
 static void presentCanvas(const Game& game, const FrameInput& input)
 {
@@ -95,19 +77,19 @@ void runFrameLoop(Game& game, std::optional<uint32_t> frameLimit)
         handlePlayerInput(game, input);
         runWorldSteps(game, input.dt);
 
-        beginCanvas(game.canvas);
+        beginCanvasDrawing(game.canvas);
         setGuiPointer(pointerX, pointerY);
         const UiAction action =
             composeFrame(game.world, game.particles, game.ui, game.badges, game.aim, pointerX, pointerY,
                          input.leftPressed, game.loop.muted, game.loop.journalOpen, game.loop.flashTimeLeft);
         if (game.settings.settingsOpen && drawSettingsWindow(game)) {
             // "Quit": this frame is neither presented nor counted.
-            endCanvas();
+            endCanvasDrawing();
             return;
         }
         if (game.loop.inspectorOpen) drawDevInspector(game);
         setGuiPointer(-1.0f, -1.0f);
-        endCanvas();
+        endCanvasDrawing();
 
         applyUiAction(game, action, pointerX, pointerY);
         presentCanvas(game, input);

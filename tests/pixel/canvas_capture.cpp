@@ -7,6 +7,7 @@
 #include <string>
 
 #include "process_harness.h"
+#include "shell/canvas_drawing.h"
 
 namespace {
 
@@ -43,10 +44,10 @@ WindowEnvironment* environment = static_cast<WindowEnvironment*>(
 
 Image captureCanvas(const std::function<void()>& draw)
 {
-    BeginTextureMode(environment->canvas);
+    beginCanvasDrawing(environment->canvas);
     ClearBackground(BLANK);
     draw();
-    EndTextureMode();
+    endCanvasDrawing();
     Image image = LoadImageFromTexture(environment->canvas.texture);
     ImageFlipVertical(&image);   // render textures are stored bottom row first
     ImageFormat(&image, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);

@@ -174,6 +174,49 @@ TEST(Frame, AnExpiredItemIsNotDrawn)
     UnloadImage(none);
 }
 
+struct CatnipCase {
+    const char* name;
+    float amount;
+    bool leaves;      // the first cluster's centre (x - 4, y - 4)
+    bool fullSized;   // 3 px left of that centre: only a cluster of radius 3.5 reaches it
+    bool sparkle;     // at (x, y - 12) at clock 0
+};
+
+class CatnipPatch : public testing::TestWithParam<CatnipCase> {};
+
+// A patch at (700, 520) on an empty garden lawn, against the same lawn without it.
+TEST_P(CatnipPatch, LeavesShrinkWithWhatIsLeftAndGoWhenItIsEaten)
+{
+    const CatnipCase& c = GetParam();
+    World world = noonWorld(Location::garden);
+    world.catCount = 0;
+    world.clock = 0.0f;
+    World bare = world;
+    CareItem& patch = world.catnipPatches[0];
+    patch.x = 700.0f;
+    patch.y = 520.0f;
+    patch.amount = c.amount;
+    patch.lifetime = 15.0f;
+    world.catnipPatchCount = 1;
+    Image picture = captureFrame(world);
+    Image lawn = captureFrame(bare);
+    const Color leaf = {22, 163, 74, 255};
+    EXPECT_EQ(colourNear(picture, 696, 516, leaf, 3), c.leaves) << c.name;
+    EXPECT_EQ(colourNear(picture, 693, 516, leaf, 3), c.fullSized) << c.name;
+    EXPECT_FALSE(colourNear(picture, 690, 516, leaf, 30)) << c.name << ": no bigger than a full patch";
+    EXPECT_EQ(differingPixels(picture, lawn, {698, 506, 5, 4}) > 0, c.sparkle) << c.name;
+    // The shadow lies under every patch, eaten or not.
+    EXPECT_LT(pixelAt(picture, 690, 520).g, pixelAt(lawn, 690, 520).g - 10) << c.name;
+    UnloadImage(picture);
+    UnloadImage(lawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, CatnipPatch,
+                         testing::Values(CatnipCase{"full", 100.0f, true, true, true},
+                                         CatnipCase{"overfull", 250.0f, true, true, true},
+                                         CatnipCase{"half", 50.0f, true, false, true},
+                                         CatnipCase{"eaten", 0.001f, false, false, false}));
+
 TEST(Frame, TheLaterCatCoversTheEarlierOne)
 {
     World world = noonWorld(Location::garden);

@@ -87,6 +87,55 @@ TEST(OverlayPicture, TopBarHeartMeterAndSpeaker)
     UnloadImage(silent);
 }
 
+TEST(OverlayPicture, TopBarShowsTheLocationIconInItsOwnColour)
+{
+    // A pixel of each icon's main shape around (34, 23), clear of its white or light details.
+    struct Case {
+        Location location;
+        int x, y;
+        Color colour;
+    };
+    const Case cases[] = {
+        {Location::garden, 31, 22, {22, 163, 74, 255}},     // the leaf, above its vein
+        {Location::school, 30, 23, {2, 132, 199, 255}},     // the wall left of the door
+        {Location::station, 34, 22, {71, 85, 105, 255}},    // the train front between window and lamps
+        {Location::harbor, 33, 24, {2, 132, 199, 255}},     // the anchor's shank
+        {Location::rooftop, 30, 24, {217, 119, 6, 255}},    // the wall left of the window
+        {Location::bookshop, 29, 26, {133, 77, 14, 255}},   // the left page below its lines
+    };
+    for (const Case& c : cases) {
+        World world = worldWithCats(50.0f);
+        world.location = c.location;
+        Image picture = captureOverlay(UiState{}, world, 640, 400, false);
+        EXPECT_TRUE(looksLike(pixelAt(picture, c.x, c.y), c.colour)) << "location " << tagOf(c.location);
+        UnloadImage(picture);
+    }
+}
+
+TEST(OverlayPicture, LocationButtonLooks)
+{
+    // An empty spot inside the location pill, right of its text.
+    struct Case {
+        const char* what;
+        bool travelOpen;
+        float px, py;
+        Color fill;
+    };
+    const Case cases[] = {
+        {"normal: white at 220 over the field", false, 640, 400, {225, 230, 227, 255}},
+        {"hovered: nearly opaque white", false, 185, 30, {251, 251, 251, 255}},
+        {"menu open, pointer away", true, 640, 400, {226, 232, 240, 255}},
+        {"menu open wins over hover", true, 185, 30, {226, 232, 240, 255}},
+    };
+    for (const Case& c : cases) {
+        UiState ui;
+        ui.travelOpen = c.travelOpen;
+        Image picture = captureOverlay(ui, worldWithCats(50.0f), c.px, c.py, false);
+        EXPECT_TRUE(looksLike(pixelAt(picture, 185, 30), c.fill)) << c.what;
+        UnloadImage(picture);
+    }
+}
+
 TEST(OverlayPicture, HeartMeterBarEnds)
 {
     Image empty = captureOverlay(UiState{}, worldWithCats(0.0f), 640, 400, false);

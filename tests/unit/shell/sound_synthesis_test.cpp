@@ -152,6 +152,38 @@ TEST(SoundSynthesis, EachToneHasItsPitch)
     }
 }
 
+struct SpotSampleCase {
+    SoundEffect effect;
+    const char* name;
+    size_t frame;
+    int sample;   // the formula worked out in double precision from the single-precision t and tone constants
+};
+
+TEST(SoundSynthesis, SpotSamplesFollowTheFormulas)
+{
+    // Frames where every term of a member sounds: both bell strokes, two chime
+    // notes at once, the late bell of the melody, each click of the shutter.
+    const SpotSampleCase cases[] = {
+        {SoundEffect::purr, "rumble", 10000, -3709},
+        {SoundEffect::purchase, "chirp at its swell", 4425, 15580},
+        {SoundEffect::trainChime, "first and second notes", 22058, -8950},
+        {SoundEffect::trainChime, "last note", 44119, -5317},
+        {SoundEffect::schoolBell, "both strokes", 30909, 9908},
+        {SoundEffect::schoolBell, "second stroke at 329.60 Hz", 50039, 2889},
+        {SoundEffect::bicycleBell, "both dings", 5738, 9835},
+        {SoundEffect::ballThrow, "falling thump, its phase the falling pitch times t", 1425, -5805},
+        {SoundEffect::shutter, "opening click", 449, 5240},
+        {SoundEffect::shutter, "closing click", 3101, 7206},
+        {SoundEffect::melody, "first two strings", 2000, -2654},
+        {SoundEffect::melody, "chord with the bell, under the overall fade", 39708, 1480},
+    };
+    for (const SpotSampleCase& c : cases) {
+        const std::vector<int16_t> samples = samplesOf(c.effect);
+        ASSERT_LT(c.frame, samples.size()) << c.name;
+        EXPECT_NEAR(samples[c.frame], c.sample, 2) << c.name;
+    }
+}
+
 TEST(SoundSynthesis, EnvelopesDecay)
 {
     // Every tone dies away: the last tenth of a bell is far quieter than its start.

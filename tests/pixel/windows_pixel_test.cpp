@@ -1,0 +1,121 @@
+// The settings window and the developer inspector as drawn: each button answers
+// the GUI pointer exactly inside its own rectangle, wherever it stands.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "canvas_capture.h"
+#include "shell/game.h"
+#include "shell/gui_pointer.h"
+#include "shell/settings_window.h"
+#include "world/location_setup.h"
+
+namespace {
+
+enum class GuiWindow { settings, inspector };
+
+struct ButtonCase {
+    const char* label;
+    GuiWindow window;
+    Rectangle bounds;   // canvas pixels
+};
+
+// Every button of both windows, at its place in the canvas.
+const ButtonCase buttonCases[] = {
+    {"Save Game", GuiWindow::settings, {440.0f, 494.0f, 380.0f / 3.0f, 30.0f}},
+    {"Close [Esc]", GuiWindow::settings, {576.6667f, 494.0f, 380.0f / 3.0f, 30.0f}},
+    {"Quit", GuiWindow::settings, {713.3333f, 494.0f, 380.0f / 3.0f, 30.0f}},
+    {"Next Cat", GuiWindow::inspector, {777.0f, 180.0f, 75.0f, 20.0f}},
+    {"Max Trust (100%)", GuiWindow::inspector, {428.0f, 276.0f, 135.0f, 24.0f}},
+    {"Refill Needs", GuiWindow::inspector, {573.0f, 276.0f, 135.0f, 24.0f}},
+    {"+5 Kibble Rations", GuiWindow::inspector, {718.0f, 276.0f, 134.0f, 24.0f}},
+    {"Garden", GuiWindow::inspector, {424.0f, 345.0f, 409.0f / 6.0f, 28.0f}},
+    {"School", GuiWindow::inspector, {497.1667f, 345.0f, 409.0f / 6.0f, 28.0f}},
+    {"Station", GuiWindow::inspector, {570.3333f, 345.0f, 409.0f / 6.0f, 28.0f}},
+    {"Harbor", GuiWindow::inspector, {643.5f, 345.0f, 409.0f / 6.0f, 28.0f}},
+    {"Rooftop", GuiWindow::inspector, {716.6667f, 345.0f, 409.0f / 6.0f, 28.0f}},
+    {"Bookshop", GuiWindow::inspector, {789.8333f, 345.0f, 409.0f / 6.0f, 28.0f}},
+    {"Clear", GuiWindow::inspector, {498.0f, 417.0f, 349.0f / 3.0f, 24.0f}},
+    {"Rain", GuiWindow::inspector, {619.3333f, 417.0f, 349.0f / 3.0f, 24.0f}},
+    {"Snow", GuiWindow::inspector, {740.6667f, 417.0f, 349.0f / 3.0f, 24.0f}},
+    {"Dawn", GuiWindow::inspector, {498.0f, 452.0f, 349.0f / 3.0f, 24.0f}},
+    {"Day", GuiWindow::inspector, {619.3333f, 452.0f, 349.0f / 3.0f, 24.0f}},
+    {"Dusk", GuiWindow::inspector, {740.6667f, 452.0f, 349.0f / 3.0f, 24.0f}},
+    // Past the window's right edge, and still a button there.
+    {"Night", GuiWindow::inspector, {862.0f, 452.0f, 349.0f / 3.0f, 24.0f}},
+    {"Close [F3]", GuiWindow::inspector, {580.0f, 511.0f, 120.0f, 28.0f}},
+};
+
+// The garden with its two cats, the chosen window open, drawn with the GUI
+// pointer at (px, py); no button is held, so nothing is clicked.
+Image windowPicture(Game& game, GuiWindow window, float px, float py)
+{
+    return captureCanvas([&] {
+        ClearBackground(BLACK);
+        setGuiPointer(px, py);
+        if (window == GuiWindow::settings) drawSettingsWindow(game);
+        else drawDevInspector(game);
+        setGuiPointer(-1.0f, -1.0f);
+    });
+}
+
+bool sameColour(Color a, Color b)
+{
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+}  // namespace
+
+TEST(WindowsPicture, EachButtonLightsUpExactlyInsideItsRectangle)
+{
+    auto game = std::make_unique<Game>();
+    setupLocation(game->world, Location::garden);
+    game->settings.settingsOpen = true;
+    game->loop.inspectorOpen = true;
+    ASSERT_EQ(game->world.catCount, 2u);
+
+    for (const ButtonCase& c : buttonCases) {
+        SCOPED_TRACE(c.label);
+        const Rectangle& r = c.bounds;
+        // A pixel just inside the top-left corner, clear of the centred label.
+        const int probeX = static_cast<int>(r.x) + 3;
+        const int probeY = static_cast<int>(r.y) + 2;
+        const float midX = r.x + r.width / 2.0f;
+        const float midY = r.y + r.height / 2.0f;
+
+        Image idle = windowPicture(*game, c.window, 5.0f, 5.0f);
+        const Color idleColour = pixelAt(idle, probeX, probeY);
+        UnloadImage(idle);
+
+        struct Hover {
+            const char* where;
+            float x;
+            float y;
+            bool inside;
+        };
+        const Hover hovers[] = {
+            {"centre", midX, midY, true},
+            {"just inside the left edge", r.x + 0.25f, midY, true},
+            {"just outside the left edge", r.x - 0.25f, midY, false},
+            {"just inside the right edge", r.x + r.width - 0.25f, midY, true},
+            {"just outside the right edge", r.x + r.width + 0.25f, midY, false},
+            {"just inside the top edge", midX, r.y + 0.25f, true},
+            {"just outside the top edge", midX, r.y - 0.25f, false},
+            {"just inside the bottom edge", midX, r.y + r.height - 0.25f, true},
+            {"just outside the bottom edge", midX, r.y + r.height + 0.25f, false},
+        };
+        for (const Hover& h : hovers) {
+            SCOPED_TRACE(h.where);
+            Image picture = windowPicture(*game, c.window, h.x, h.y);
+            EXPECT_EQ(!sameColour(pixelAt(picture, probeX, probeY), idleColour), h.inside);
+            UnloadImage(picture);
+        }
+    }
+    // Hovering clicks nothing: both windows are still open and the cats untouched.
+    EXPECT_TRUE(game->settings.settingsOpen);
+    EXPECT_TRUE(game->loop.inspectorOpen);
+    EXPECT_EQ(game->loop.inspectedCat, 0u);
+    EXPECT_EQ(game->world.kibblePortions, 3u);
+}
