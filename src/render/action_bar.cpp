@@ -7,6 +7,7 @@
 #include "render/overlay_hit_tests.h"
 #include "render/overlay_labels.h"
 #include "render/overlay_layout.h"
+#include "render/table_primitives.h"
 
 static constexpr Color white = {255, 255, 255, 255};
 static constexpr Color darkText = {45, 55, 72, 255};
@@ -27,7 +28,7 @@ Rectangle drawOptionButton(Rectangle rect, float px, float py, bool selected, co
 // A popup's shadow and panel.
 static void drawPopupPanel(Rectangle panel)
 {
-    drawEllipseAt(panel.x + panel.width / 2.0f, 573.0f, 91.2f, 16.0f, {0, 0, 0, 38});
+    tableEllipse(panel.x + panel.width / 2.0f, 573.0f, 91.2f, 16.0f, {0, 0, 0, 38});
     drawRoundedPanel(panel, 0.15f, 6, {255, 255, 255, 245}, {255, 255, 255, 180});
 }
 
@@ -75,7 +76,7 @@ void drawOpenPopup(const UiState& ui, const World& world, float px, float py)
 
 void drawActionBar(const UiState& ui, float px, float py)
 {
-    drawEllipseAt(640.0f, 686.0f, 172.8f, 16.0f, {0, 0, 0, 35});
+    tableEllipse(640.0f, 686.0f, 172.8f, 16.0f, {0, 0, 0, 35});
     drawRoundedPanel(actionBarRect, 0.5f, 6, {255, 255, 255, 225}, {255, 255, 255, 150});
 
     const ControlLook toolLook = toolButtonLook(ui, px, py);

@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "render/shapes.h"
+#include "render/table_primitives.h"
 
 static constexpr float pi = 3.14159265f;
 
@@ -441,13 +442,6 @@ static void drawGrooming(const Cat& cat, const CatPalette& palette, float clock)
     headOf(cat, 10.0f, -36.0f, palette, clock);
 }
 
-// fmodf with a negative remainder brought into [0, n).
-static float wrapped(float value, float n)
-{
-    const float remainder = std::fmod(value, n);
-    return remainder < 0.0f ? remainder + n : remainder;
-}
-
 // Digging a hole for the first 1.6 s, then squatting over it.
 static void drawRelieving(const Cat& cat, const CatPalette& palette, float clock)
 {
@@ -462,7 +456,7 @@ static void drawRelieving(const Cat& cat, const CatPalette& palette, float clock
         headOf(cat, 22.0f, -18.0f, palette, clock);
         const float offsets[3][2] = {{0.0f, 0.0f}, {7.0f, 4.0f}, {14.0f, 8.0f}};
         for (const auto& offset : offsets)
-            discAt(place, 8.0f - wrapped(12.0f * t + offset[0], 14.0f), -2.0f - wrapped(10.0f * t + offset[1], 6.0f),
+            discAt(place, 8.0f - positiveFmod(12.0f * t + offset[0], 14.0f), -2.0f - positiveFmod(10.0f * t + offset[1], 6.0f),
                    1.2f, earthColour);
         return;
     }

@@ -14,21 +14,7 @@
 #include "render/props_and_toys_drawing.h"
 #include "render/scene_and_sky.h"
 #include "render/shapes.h"
-
-// A float coordinate as raylib's integer calls take it.
-static int truncated(float value)
-{
-    return static_cast<int>(value);
-}
-
-// A fraction as an alpha byte: v x 255 clamped to 0..255 and truncated.
-static unsigned char alphaOf(float fraction)
-{
-    const float value = fraction * 255.0f;
-    if (!(value > 0.0f)) return 0;
-    if (value >= 255.0f) return 255;
-    return static_cast<unsigned char>(value);
-}
+#include "render/table_primitives.h"
 
 // The colours of one kind of bowl.
 struct BowlColours {
@@ -63,16 +49,16 @@ static void drawBowl(const CareItem& item, const BowlColours& colours, bool mors
 {
     const float x = item.x;
     const float y = item.y;
-    DrawEllipse(truncated(x), truncated(y), 16.0f, 5.0f, {0, 0, 0, 56});
-    DrawEllipse(truncated(x), truncated(y - 4.0f), 15.0f, 8.0f, colours.bowl);
-    DrawEllipse(truncated(x), truncated(y - 7.0f), 14.0f, 6.0f, colours.rim);
-    DrawEllipse(truncated(x), truncated(y - 6.0f), 12.0f, 4.5f, colours.inside);
+    tableEllipse(x, y, 16.0f, 5.0f, {0, 0, 0, 56});
+    tableEllipse(x, y - 4.0f, 15.0f, 8.0f, colours.bowl);
+    tableEllipse(x, y - 7.0f, 14.0f, 6.0f, colours.rim);
+    tableEllipse(x, y - 6.0f, 12.0f, 4.5f, colours.inside);
     if (!showsContent(item)) return;
     const float f = fillFraction(item);
-    DrawEllipse(truncated(x), truncated(y - 6.0f - 1.5f * f), 10.0f * f, 3.5f * f, colours.content);
+    tableEllipse(x, y - 6.0f - 1.5f * f, 10.0f * f, 3.5f * f, colours.content);
     if (!morsels) return;
-    DrawCircle(truncated(x - 3.0f), truncated(y - 7.0f), 1.5f * f, colours.morsel);
-    DrawCircle(truncated(x + 2.0f), truncated(y - 6.0f), 1.4f * f, colours.morsel);
+    tableCircle(x - 3.0f, y - 7.0f, 1.5f * f, colours.morsel);
+    tableCircle(x + 2.0f, y - 6.0f, 1.4f * f, colours.morsel);
 }
 
 // A catnip patch: its shadow, and while it lasts its leaves and a rising sparkle.
@@ -80,15 +66,14 @@ static void drawCatnipPatch(const CareItem& item, float t)
 {
     const float x = item.x;
     const float y = item.y;
-    DrawEllipse(truncated(x), truncated(y), 14.0f, 4.0f, {0, 0, 0, 51});
+    tableEllipse(x, y, 14.0f, 4.0f, {0, 0, 0, 51});
     if (!showsContent(item)) return;
     const float r = 3.5f * fillFraction(item);
-    DrawCircle(truncated(x - 4.0f), truncated(y - 4.0f), r, {22, 163, 74, 255});
-    DrawCircle(truncated(x + 4.0f), truncated(y - 4.0f), 0.9f * r, {21, 128, 61, 255});
-    DrawCircle(truncated(x), truncated(y - 7.0f), 0.85f * r, {34, 197, 94, 255});
-    float q = std::fmod(16.0f * t, 18.0f);
-    if (q < 0.0f) q += 18.0f;
-    DrawCircle(truncated(x + 6.0f * std::sin(5.0f * t)), truncated(y - 12.0f - q), 1.8f, {134, 239, 172, 180});
+    tableCircle(x - 4.0f, y - 4.0f, r, {22, 163, 74, 255});
+    tableCircle(x + 4.0f, y - 4.0f, 0.9f * r, {21, 128, 61, 255});
+    tableCircle(x, y - 7.0f, 0.85f * r, {34, 197, 94, 255});
+    const float q = positiveFmod(16.0f * t, 18.0f);
+    tableCircle(x + 6.0f * std::sin(5.0f * t), y - 12.0f - q, 1.8f, {134, 239, 172, 180});
 }
 
 // Every placed item that has not expired: food bowls, water bowls, catnip patches.
@@ -122,11 +107,11 @@ static void drawCats(const World& world)
 static void drawHeart(const Particle& particle)
 {
     Color colour = particle.colour;
-    colour.a = alphaOf(1.0f - particle.age / particle.lifetime);
+    colour.a = alphaByte(1.0f - particle.age / particle.lifetime);
     const float x = particle.x;
     const float y = particle.y;
-    DrawCircle(truncated(x - 2.5f), truncated(y - 2.0f), 3.0f, colour);
-    DrawCircle(truncated(x + 2.5f), truncated(y - 2.0f), 3.0f, colour);
+    tableCircle(x - 2.5f, y - 2.0f, 3.0f, colour);
+    tableCircle(x + 2.5f, y - 2.0f, 3.0f, colour);
     drawFilledTriangle({x - 5.0f, y - 1.0f}, {x, y + 4.5f}, {x + 5.0f, y - 1.0f}, colour);
 }
 

@@ -1,38 +1,38 @@
 #include "render/item_icons.h"
 
-#include "render/overlay_drawing.h"
+#include "render/table_primitives.h"
 
 // A paw: the pad and four toes.
 static void drawPawIcon(float cx, float cy, Color colour)
 {
-    drawEllipseAt(cx, cy + 1.96f, 4.76f, 3.5f, colour);
-    drawCircleAt(cx - 4.76f, cy - 1.12f, 1.68f, colour);
-    drawCircleAt(cx - 1.96f, cy - 4.2f, 1.848f, colour);
-    drawCircleAt(cx + 1.96f, cy - 4.2f, 1.848f, colour);
-    drawCircleAt(cx + 4.76f, cy - 1.12f, 1.68f, colour);
+    tableEllipse(cx, cy + 1.96f, 4.76f, 3.5f, colour);
+    tableCircle(cx - 4.76f, cy - 1.12f, 1.68f, colour);
+    tableCircle(cx - 1.96f, cy - 4.2f, 1.848f, colour);
+    tableCircle(cx + 1.96f, cy - 4.2f, 1.848f, colour);
+    tableCircle(cx + 4.76f, cy - 1.12f, 1.68f, colour);
 }
 
 // A wand: the stick and its feathers.
 static void drawWandIcon(float cx, float cy, Color colour)
 {
-    drawThickLine(cx - 4.48f, cy + 5.04f, cx + 4.2f, cy - 4.76f, 2.0f, colour);
-    drawThickLine(cx - 1.4f, cy + 1.4f, cx + 1.4f, cy - 0.84f, 3.5f, colour);
-    drawThickLine(cx + 0.7f, cy - 1.12f, cx + 3.36f, cy - 3.08f, 3.0f, colour);
-    drawThickLine(cx - 2.1f, cy + 1.96f, cx - 0.28f, cy - 0.56f, 3.0f, colour);
+    tableLine(cx - 4.48f, cy + 5.04f, cx + 4.2f, cy - 4.76f, 2.0f, colour);
+    tableLine(cx - 1.4f, cy + 1.4f, cx + 1.4f, cy - 0.84f, 3.5f, colour);
+    tableLine(cx + 0.7f, cy - 1.12f, cx + 3.36f, cy - 3.08f, 3.0f, colour);
+    tableLine(cx - 2.1f, cy + 1.96f, cx - 0.28f, cy - 0.56f, 3.0f, colour);
 }
 
 // A ball with a white seam.
 static void drawBallIcon(float cx, float cy, Color colour)
 {
-    drawCircleAt(cx, cy, 5.6f, colour);
-    drawCircleLinesAt(cx - 2.1f, cy, 3.5f, {255, 255, 255, 200});
+    tableCircle(cx, cy, 5.6f, colour);
+    tableCircleLines(cx - 2.1f, cy, 3.5f, {255, 255, 255, 200});
 }
 
 // A laser dot in a ring.
 static void drawLaserIcon(float cx, float cy, Color colour)
 {
-    drawCircleAt(cx, cy, 3.08f, colour);
-    drawCircleLinesAt(cx, cy, 5.88f, colour);
+    tableCircle(cx, cy, 3.08f, colour);
+    tableCircleLines(cx, cy, 5.88f, colour);
 }
 
 void drawToolIcon(Tool tool, float cx, float cy, Color colour)
@@ -47,9 +47,9 @@ void drawToolIcon(Tool tool, float cx, float cy, Color colour)
 
 void drawBowlIcon(float cx, float cy, Color colour)
 {
-    drawEllipseAt(cx, cy + 1.4f, 6.16f, 4.2f, colour);
-    drawEllipseAt(cx, cy - 0.7f, 5.32f, 2.24f, {202, 138, 4, 255});
-    drawRectAt(cx - 5.88f, cy - 1.12f, 11.0f, 1.0f, colour);
+    tableEllipse(cx, cy + 1.4f, 6.16f, 4.2f, colour);
+    tableEllipse(cx, cy - 0.7f, 5.32f, 2.24f, {202, 138, 4, 255});
+    tableRect(cx - 5.88f, cy - 1.12f, 11.0f, 1.0f, colour);
 }
 
 // A fish's measures around its centre at one icon size.
@@ -68,14 +68,14 @@ void drawFishIcon(float cx, float cy, IconSize size)
 {
     const FishShape& s = fishShapes[tagOf(size)];
     const Color blue = {2, 132, 199, 255};
-    drawEllipseAt(cx + s.bodyX, cy, s.radiusX, s.radiusY, blue);
-    drawTriangleAt(cx + s.tailNear, cy, cx + s.tailFar, cy + s.tailHalf, cx + s.tailFar, cy - s.tailHalf, blue);
-    drawCircleAt(cx + s.eyeX, cy + s.eyeY, s.eyeRadius, {255, 255, 255, 255});
+    tableEllipse(cx + s.bodyX, cy, s.radiusX, s.radiusY, blue);
+    tableTriangle(cx + s.tailNear, cy, cx + s.tailFar, cy + s.tailHalf, cx + s.tailFar, cy - s.tailHalf, blue);
+    tableCircle(cx + s.eyeX, cy + s.eyeY, s.eyeRadius, {255, 255, 255, 255});
 }
 
 void drawDropIcon(float cx, float cy)
 {
     const Color cyan = {6, 182, 212, 255};
-    drawCircleAt(cx, cy + 1.4f, 3.92f, cyan);
-    drawTriangleAt(cx - 3.36f, cy + 0.84f, cx, cy - 5.6f, cx + 3.36f, cy + 0.84f, cyan);
+    tableCircle(cx, cy + 1.4f, 3.92f, cyan);
+    tableTriangle(cx - 3.36f, cy + 0.84f, cx, cy - 5.6f, cx + 3.36f, cy + 0.84f, cyan);
 }

@@ -49,13 +49,6 @@ static constexpr LocationLamps locationLamps[locationCount] = {
     {1, {{806.4f, 398.0f, 90.0f, {254, 240, 138, 0}, 0.45f, {253, 224, 71, 0}}}},
 };
 
-// A remainder in [0, modulus), also for a negative value.
-static float wrapPositive(float value, float modulus)
-{
-    const float remainder = std::fmod(value, modulus);
-    return remainder < 0.0f ? remainder + modulus : remainder;
-}
-
 // Appends one light to the list.
 static void addLight(NightLights& lights, const NightLight& light)
 {
@@ -67,7 +60,7 @@ static void addFireflies(NightLights& lights, float t, float k)
 {
     for (int i = 0; i < 12; ++i) {
         const float fi = static_cast<float>(i);
-        const float x = wrapPositive(35.0f * std::sin(0.8f * t + fi) + 75.0f * fi + 192.0f, 1088.0f);
+        const float x = positiveFmod(35.0f * std::sin(0.8f * t + fi) + 75.0f * fi + 192.0f, 1088.0f);
         const float y = 30.0f * std::cos(0.7f * t + fi) + 417.6f + 20.0f * static_cast<float>(i % 4);
         const unsigned char a = alphaByte((0.6f * std::sin(0.6f * fi + 3.5f * t) + 0.4f) * k * 0.85f);
         addLight(lights, {NightLightShape::glow, x, y, 12.0f, 0.0f, {215, 255, 120, a}, {180, 240, 80, 0}});

@@ -13,13 +13,6 @@
 
 static constexpr float twoPi = 6.2831855f;
 
-// A remainder in [0, modulus), also for a negative value.
-static float wrapPositive(float value, float modulus)
-{
-    const float remainder = std::fmod(value, modulus);
-    return remainder < 0.0f ? remainder + modulus : remainder;
-}
-
 // A facing of +1 or -1 as a float.
 static float facingOf(int32_t facing)
 {
@@ -75,7 +68,7 @@ static void drawFountain(const Fountain& fountain, float t)
     tableEllipse(x, y - 16.0f, 42.0f, 10.0f, {107, 114, 109, 255});
     tableEllipse(x, y - 16.0f, 40.0f, 9.0f, {79, 174, 207, 255});
     for (int k = 0; k < 2; ++k) {
-        const float p = wrapPositive(1.5f * t + 1.2f * static_cast<float>(k), 2.5f);
+        const float p = positiveFmod(1.5f * t + 1.2f * static_cast<float>(k), 2.5f);
         const float radius = 10.0f * p + 12.0f;
         tableEllipseLines(x, y - 16.0f, radius, 0.22f * radius, {255, 255, 255, 115});
     }
@@ -167,7 +160,7 @@ static void drawLeafPile(const LeafPile& pile, float t)
         drawRotatedEllipse(cx, cy, leaf.radiusX, leaf.radiusY, leaf.angle, leaf.colour);
     }
     if (!pile.shaking) return;
-    const float s = wrapPositive(10.0f * pile.shakeTimer, twoPi);
+    const float s = positiveFmod(10.0f * pile.shakeTimer, twoPi);
     for (int k = 0; k < 5; ++k) {
         const float fk = static_cast<float>(k);
         const float a = s + twoPi * fk / 5.0f;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/scene_shapes.h"
 #include "render/scenery.h"
+#include "render/table_primitives.h"
 #include "world/clock_rules.h"
 
 // The sky of one day phase: gradient colours, how opaque the sun or moon is,
@@ -46,7 +46,7 @@ static void drawStars(float starLevel, float clock)
         const float x = std::fmod(28.5f * fi + 35.0f, 1240.0f) + 20.0f;
         const float y = std::fmod(17.3f * fi + 15.0f, 288.0f) + 12.0f;
         const float radius = 1.0f + 0.6f * static_cast<float>(i % 3);
-        sceneDisc(x, y, radius, {255, 255, 255, clampedByte(std::min(255.0f * twinkle, 255.0f))});
+        tableCircle(x, y, radius, {255, 255, 255, clampedByte(std::min(255.0f * twinkle, 255.0f))});
     }
 }
 
@@ -58,7 +58,7 @@ static void drawSun(float hour, float bodyAlpha)
     const float y = (0.22f - 0.08f * std::sin(3.14159265f * p)) * 720.0f;
     const unsigned char glowAlpha = clampedByte(std::min(0.4f * bodyAlpha * 255.0f, 255.0f));
     DrawCircleGradient({x, y}, 61.6f, {255, 240, 180, glowAlpha}, {255, 240, 180, 0});
-    sceneDisc(x, y, 22.0f, {255, 249, 214, clampedByte(255.0f * bodyAlpha)});
+    tableCircle(x, y, 22.0f, {255, 249, 214, clampedByte(255.0f * bodyAlpha)});
 }
 
 // The crescent moon: a disc cut by a second disc in the sky's top colour.
@@ -66,8 +66,8 @@ static void drawMoon(float bodyAlpha, Color skyTop)
 {
     const unsigned char glowAlpha = clampedByte(std::min(0.35f * bodyAlpha * 255.0f, 255.0f));
     DrawCircleGradient({1049.6f, 115.2f}, 42.0f, {255, 255, 234, glowAlpha}, {255, 255, 234, 0});
-    sceneDisc(1049.0f, 115.0f, 18.0f, {255, 253, 208, clampedByte(255.0f * bodyAlpha)});
-    sceneDisc(1042.0f, 111.0f, 16.56f, skyTop);
+    tableCircle(1049.0f, 115.0f, 18.0f, {255, 253, 208, clampedByte(255.0f * bodyAlpha)});
+    tableCircle(1042.0f, 111.0f, 16.56f, skyTop);
 }
 
 void drawSkyFor(DayPhase phase, float hour, Weather weather, float clock)
@@ -79,11 +79,11 @@ void drawSkyFor(DayPhase phase, float hour, Weather weather, float clock)
             top = {10, 14, 26, 255};
             bottom = {26, 35, 51, 255};
         }
-        sceneGradient(0.0f, 0.0f, 1280.0f, skyHeight, top, bottom);
+        tableGradient(0.0f, 0.0f, 1280.0f, skyHeight, top, bottom);
         return;
     }
     const SkyLook& look = skyLooks[tagOf(phase)];
-    sceneGradient(0.0f, 0.0f, 1280.0f, skyHeight, look.top, look.bottom);
+    tableGradient(0.0f, 0.0f, 1280.0f, skyHeight, look.top, look.bottom);
     if (look.starLevel > 0.05f) drawStars(look.starLevel, clock);
     if (phase == DayPhase::dawn || phase == DayPhase::day) drawSun(hour, look.bodyAlpha);
     else drawMoon(look.bodyAlpha, look.top);
@@ -118,7 +118,7 @@ void drawSnowCapsFor(Location location, SeasonSetting season)
 {
     if (season != SeasonSetting::winter) return;
     for (const SnowStrip& strip : snowStrips[tagOf(location)])
-        if (strip.h > 0.0f) sceneRect(strip.x, strip.y, strip.w, strip.h, {255, 255, 255, 216});
+        if (strip.h > 0.0f) tableRect(strip.x, strip.y, strip.w, strip.h, {255, 255, 255, 216});
 }
 
 void drawSnowCaps(Location location, SeasonSetting seasonSetting)

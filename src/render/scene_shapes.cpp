@@ -1,56 +1,8 @@
-// The shape words of the scenery tables.
+// The curves of the scenery tables.
 
 #include "render/scene_shapes.h"
 
-#include <cmath>
-
 #include "render/shapes.h"
-
-// A float coordinate or size as raylib's integer calls take it.
-static int truncated(float value)
-{
-    return static_cast<int>(value);
-}
-
-void sceneRect(float x, float y, float w, float h, Color colour)
-{
-    DrawRectangle(truncated(x), truncated(y), truncated(w), truncated(h), colour);
-}
-
-void sceneGradient(float x, float y, float w, float h, Color top, Color bottom)
-{
-    DrawRectangleGradientV(truncated(x), truncated(y), truncated(w), truncated(h), top, bottom);
-}
-
-void sceneFrame(float x, float y, float w, float h, Color colour)
-{
-    DrawRectangleLines(truncated(x), truncated(y), truncated(w), truncated(h), colour);
-}
-
-void sceneLine(float x1, float y1, float x2, float y2, Color colour)
-{
-    DrawLine(truncated(x1), truncated(y1), truncated(x2), truncated(y2), colour);
-}
-
-void sceneThickLine(Vector2 from, Vector2 to, float thickness, Color colour)
-{
-    DrawLineEx(from, to, thickness, colour);
-}
-
-void sceneDisc(float x, float y, float radius, Color colour)
-{
-    DrawCircle(truncated(x), truncated(y), radius, colour);
-}
-
-void sceneRing(float x, float y, float radius, Color colour)
-{
-    DrawCircleLines(truncated(x), truncated(y), radius, colour);
-}
-
-void sceneTriangle(Vector2 a, Vector2 b, Vector2 c, Color colour)
-{
-    drawFilledTriangle(a, b, c, colour);
-}
 
 float bezierValue(float v0, float v1, float v2, float t)
 {
@@ -84,10 +36,4 @@ void bezierFilledDown(Vector2 p0, Vector2 p1, Vector2 p2, int segments, float bo
         drawFilledTriangle(previous, nextFoot, next, colour);
         previous = next;
     }
-}
-
-float positiveFmod(float value, float modulus)
-{
-    const float remainder = std::fmod(value, modulus);
-    return remainder < 0.0f ? remainder + modulus : remainder;
 }

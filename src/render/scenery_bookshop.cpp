@@ -5,9 +5,9 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "render/scene_shapes.h"
 #include "render/scenery.h"
 #include "render/shapes.h"
+#include "render/table_primitives.h"
 
 // The lit glass of the window and door in each day phase.
 static constexpr Color bookshopGlass[dayPhaseCount] = {
@@ -24,62 +24,62 @@ static constexpr Color brass = {234, 179, 8, 255};
 // The wall with its siding lines.
 static void drawWall(DayPhase phase)
 {
-    sceneRect(0, 115, 1280, 352, phase == DayPhase::night ? Color{45, 24, 16, 255} : Color{124, 45, 18, 255});
+    tableRect(0, 115, 1280, 352, phase == DayPhase::night ? Color{45, 24, 16, 255} : Color{124, 45, 18, 255});
     for (int k = 0; k < 20; ++k) {
         const float y = 131.0f + 16.0f * static_cast<float>(k);
-        sceneLine(0, y, 1280, y, {69, 26, 3, 89});
+        tablePixelLine(0, y, 1280, y, {69, 26, 3, 89});
     }
 }
 
 // The shop window: frame, glass, two shelves of books, mullions and transom.
 static void drawShopWindow(Color glass)
 {
-    sceneRect(482, 333, 648, 126, darkWood);
-    sceneRect(486, 337, 640, 118, glass);
-    sceneRect(496, 373, 620, 6, {69, 26, 3, 220});
-    sceneRect(496, 413, 620, 6, {69, 26, 3, 220});
+    tableRect(482, 333, 648, 126, darkWood);
+    tableRect(486, 337, 640, 118, glass);
+    tableRect(496, 373, 620, 6, {69, 26, 3, 220});
+    tableRect(496, 413, 620, 6, {69, 26, 3, 220});
     for (int k = 0; k < 43; ++k) {
         const float x = 501.4f + 14.0f * static_cast<float>(k);
-        sceneRect(x, 349, 10, 24, {131, 24, 67, 240});
-        sceneRect(x, 387, 10, 26, {131, 24, 67, 240});
+        tableRect(x, 349, 10, 24, {131, 24, 67, 240});
+        tableRect(x, 387, 10, 26, {131, 24, 67, 240});
     }
-    sceneRect(697, 337, 4, 118, darkWood);
-    sceneRect(908, 337, 4, 118, darkWood);
-    sceneRect(486, 396, 640, 4, darkWood);
+    tableRect(697, 337, 4, 118, darkWood);
+    tableRect(908, 337, 4, 118, darkWood);
+    tableRect(486, 396, 640, 4, darkWood);
 }
 
 // The door with its glass and knob, and the bell above it.
 static void drawDoorAndBell(Color glass)
 {
-    sceneRect(149, 328, 264, 139, darkWood);
-    sceneRect(153, 332, 256, 135, brownWood);
-    sceneRect(165, 348, 232, 48, glass);
-    sceneDisc(395, 410, 4.5f, brass);
-    sceneThickLine({281.6f, 315.0f}, {281.6f, 323.0f}, 2.0f, {113, 63, 18, 255});
-    sceneTriangle({274.6f, 333.0f}, {281.6f, 323.0f}, {288.6f, 333.0f}, brass);
-    sceneDisc(281, 334, 2.5f, {202, 138, 4, 255});
+    tableRect(149, 328, 264, 139, darkWood);
+    tableRect(153, 332, 256, 135, brownWood);
+    tableRect(165, 348, 232, 48, glass);
+    tableCircle(395, 410, 4.5f, brass);
+    tableLine({281.6f, 315.0f}, {281.6f, 323.0f}, 2.0f, {113, 63, 18, 255});
+    drawFilledTriangle({274.6f, 333.0f}, {281.6f, 323.0f}, {288.6f, 333.0f}, brass);
+    tableCircle(281, 334, 2.5f, {202, 138, 4, 255});
 }
 
 // The striped awning with its scalloped edge and shadow.
 static void drawAwning()
 {
-    sceneRect(102, 375, 1075, 16, {0, 0, 0, 89});
+    tableRect(102, 375, 1075, 16, {0, 0, 0, 89});
     for (int k = 0; k < 39; ++k) {
         const float x = 102.4f + 28.0f * static_cast<float>(k);
         const float w = std::min(1177.6f - x, 28.0f);
         const Color colour = k % 2 == 0 ? Color{30, 58, 95, 255} : Color{254, 243, 199, 255};
-        sceneRect(x, 319, w, 56, colour);
-        sceneDisc(x + w / 2.0f, 378, 0.48f * w, colour);
+        tableRect(x, 319, w, 56, colour);
+        tableCircle(x + w / 2.0f, 378, 0.48f * w, colour);
     }
 }
 
 // The porch floor and its boards.
 static void drawPorchFloor()
 {
-    sceneGradient(0, 467, 1280, 252, {146, 64, 14, 255}, {113, 63, 18, 255});
-    sceneRect(0, 502, 1280, 6, brownWood);
-    sceneRect(0, 543, 1280, 6, brownWood);
-    for (const float y : {479.0f, 505.0f, 532.0f, 558.0f}) sceneLine(0, y, 1280, y, brownWood);
+    tableGradient(0, 467, 1280, 252, {146, 64, 14, 255}, {113, 63, 18, 255});
+    tableRect(0, 502, 1280, 6, brownWood);
+    tableRect(0, 543, 1280, 6, brownWood);
+    for (const float y : {479.0f, 505.0f, 532.0f, 558.0f}) tablePixelLine(0, y, 1280, y, brownWood);
 }
 
 // Four autumn leaves blown onto the porch.
@@ -95,23 +95,23 @@ static void drawFallenLeaves()
 static void drawPorchThings(float clock)
 {
     DrawRectangleRounded({563.2f, 456.0f, 72.0f, 18.0f}, 0.4f, 6, {131, 24, 67, 255});
-    sceneDisc(567, 459, 3, brass);
-    sceneDisc(631, 459, 3, brass);
-    sceneDisc(584, 464, 2, {80, 7, 36, 255});
-    sceneDisc(613, 464, 2, {80, 7, 36, 255});
+    tableCircle(567, 459, 3, brass);
+    tableCircle(631, 459, 3, brass);
+    tableCircle(584, 464, 2, {80, 7, 36, 255});
+    tableCircle(613, 464, 2, {80, 7, 36, 255});
 
-    sceneRect(870, 459, 42, 8, {20, 83, 45, 255});
-    sceneRect(873, 451, 38, 8, {30, 58, 95, 255});
-    sceneRect(876, 443, 32, 8, {131, 24, 67, 255});
-    sceneThickLine({898.4f, 446.0f}, {908.4f, 462.0f}, 1.5f, brass);
+    tableRect(870, 459, 42, 8, {20, 83, 45, 255});
+    tableRect(873, 451, 38, 8, {30, 58, 95, 255});
+    tableRect(876, 443, 32, 8, {131, 24, 67, 255});
+    tableLine({898.4f, 446.0f}, {908.4f, 462.0f}, 1.5f, brass);
 
     const Color pot = {194, 65, 12, 255};
-    sceneTriangle({1112.4f, 444.0f}, {1116.4f, 468.0f}, {1136.4f, 468.0f}, pot);
-    sceneTriangle({1112.4f, 444.0f}, {1136.4f, 468.0f}, {1140.4f, 444.0f}, pot);
+    drawFilledTriangle({1112.4f, 444.0f}, {1116.4f, 468.0f}, {1136.4f, 468.0f}, pot);
+    drawFilledTriangle({1112.4f, 444.0f}, {1136.4f, 468.0f}, {1140.4f, 444.0f}, pot);
     const float s = 3.0f * std::sin(2.0f * clock);
-    sceneThickLine({1126.4f, 444.0f}, {1108.4f + s, 430.0f}, 2.0f, {21, 128, 61, 255});
-    sceneThickLine({1126.4f, 444.0f}, {1126.4f + 0.5f * s, 424.0f}, 2.0f, {22, 163, 74, 255});
-    sceneThickLine({1126.4f, 444.0f}, {1144.4f + s, 430.0f}, 2.0f, {21, 128, 61, 255});
+    tableLine({1126.4f, 444.0f}, {1108.4f + s, 430.0f}, 2.0f, {21, 128, 61, 255});
+    tableLine({1126.4f, 444.0f}, {1126.4f + 0.5f * s, 424.0f}, 2.0f, {22, 163, 74, 255});
+    tableLine({1126.4f, 444.0f}, {1144.4f + s, 430.0f}, 2.0f, {21, 128, 61, 255});
 }
 
 void drawBookshopScenery(float clock, DayPhase phase, SeasonSetting season)

@@ -5,6 +5,7 @@
 
 #include "render/scene_shapes.h"
 #include "render/scenery.h"
+#include "render/table_primitives.h"
 
 // The garden's colours in one season.
 struct GardenColours {
@@ -58,8 +59,8 @@ static void drawPath()
         const float t = static_cast<float>(k) / 16.0f;
         const Vector2 left = bezierPoint(l0, l1, l2, t);
         const Vector2 right = {bezierValue(832.0f, 665.6f, 716.8f, t), left.y};
-        sceneTriangle(previousLeft, left, right, colour);
-        sceneTriangle(previousLeft, right, previousRight, colour);
+        drawFilledTriangle(previousLeft, left, right, colour);
+        drawFilledTriangle(previousLeft, right, previousRight, colour);
         previousLeft = left;
         previousRight = right;
     }
@@ -71,12 +72,12 @@ static void drawBench()
     const Color legs = {74, 63, 53, 255};
     const Color posts = {110, 83, 52, 255};
     const Color wood = {139, 111, 71, 255};
-    sceneRect(206, 477, 6, 25, legs);
-    sceneRect(300, 477, 6, 25, legs);
-    sceneRect(208, 453, 5, 24, posts);
-    sceneRect(299, 453, 5, 24, posts);
-    sceneRect(196, 453, 120, 8, wood);
-    sceneRect(196, 467, 120, 10, wood);
+    tableRect(206, 477, 6, 25, legs);
+    tableRect(300, 477, 6, 25, legs);
+    tableRect(208, 453, 5, 24, posts);
+    tableRect(299, 453, 5, 24, posts);
+    tableRect(196, 453, 120, 8, wood);
+    tableRect(196, 467, 120, 10, wood);
 }
 
 // Pollen and seeds drifting across the sky.
@@ -86,7 +87,7 @@ static void drawDriftingSpecks(float clock)
         const float fi = static_cast<float>(i);
         const float x = positiveFmod(180.0f * fi + 25.0f * clock, 1330.0f) - 25.0f;
         const float y = positiveFmod(75.0f * fi + 30.0f * std::sin(clock + fi), 360.0f) + 144.0f;
-        sceneDisc(x, y, 2.5f, {255, 255, 255, 178});
+        tableCircle(x, y, 2.5f, {255, 255, 255, 178});
     }
 }
 
@@ -95,7 +96,7 @@ void drawGardenScenery(float clock, SeasonSetting season, Weather weather)
     const GardenColours& colours = gardenColours[tagOf(season)];
     drawFarHills(clock, colours.farHills);
     drawNearHills(colours.nearHills);
-    sceneGradient(0, 446, 1280, 273, colours.lawnTop, colours.lawnBottom);
+    tableGradient(0, 446, 1280, 273, colours.lawnTop, colours.lawnBottom);
     drawPath();
     drawBench();
     const bool warm = season == SeasonSetting::spring || season == SeasonSetting::summer;

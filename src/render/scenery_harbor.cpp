@@ -5,8 +5,8 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "render/scene_shapes.h"
 #include "render/scenery.h"
+#include "render/table_primitives.h"
 
 // The harbor's colours in one day phase.
 struct HarborColours {
@@ -42,13 +42,13 @@ static constexpr WaveRow waveRows[] = {
 // The sea, the headland and the lighthouse, whose lamp blinks after dusk.
 static void drawSeaAndHeadland(float clock, const HarborColours& colours)
 {
-    sceneGradient(0, 316, 1280, 151, colours.seaTop, colours.seaBottom);
-    sceneTriangle({0.0f, 316.8f}, {102.4f, 294.8f}, {230.4f, 316.8f}, colours.headland);
-    sceneRect(96, 280, 6, 16, {248, 250, 252, 255});
-    sceneRect(92, 276, 8, 4, {239, 68, 68, 255});
+    tableGradient(0, 316, 1280, 151, colours.seaTop, colours.seaBottom);
+    drawFilledTriangle({0.0f, 316.8f}, {102.4f, 294.8f}, {230.4f, 316.8f}, colours.headland);
+    tableRect(96, 280, 6, 16, {248, 250, 252, 255});
+    tableRect(92, 276, 8, 4, {239, 68, 68, 255});
     if (colours.lampOn) {
         const float glow = std::clamp(255.0f * (0.5f * std::sin(3.0f * clock) + 0.5f), 0.0f, 255.0f);
-        sceneDisc(99, 278, 4, {254, 240, 138, static_cast<unsigned char>(glow)});
+        tableCircle(99, 278, 4, {254, 240, 138, static_cast<unsigned char>(glow)});
     }
 }
 
@@ -57,11 +57,11 @@ static void drawBoat(float clock)
 {
     const float b = 334.8f + 3.5f * std::sin(1.8f * clock);
     const Color hull = {30, 41, 59, 255};
-    sceneTriangle({917.2f, b}, {925.2f, b + 12.0f}, {977.2f, b}, hull);
-    sceneTriangle({977.2f, b}, {925.2f, b + 12.0f}, {969.2f, b + 12.0f}, hull);
-    sceneRect(937, b - 12.0f, 18, 12, {226, 232, 240, 255});
-    sceneThickLine({951.2f, b}, {951.2f, b - 28.0f}, 2.0f, {71, 85, 105, 255});
-    sceneThickLine({951.2f, b - 26.0f}, {919.2f, b}, 1.2f, {148, 163, 184, 200});
+    drawFilledTriangle({917.2f, b}, {925.2f, b + 12.0f}, {977.2f, b}, hull);
+    drawFilledTriangle({977.2f, b}, {925.2f, b + 12.0f}, {969.2f, b + 12.0f}, hull);
+    tableRect(937, b - 12.0f, 18, 12, {226, 232, 240, 255});
+    tableLine({951.2f, b}, {951.2f, b - 28.0f}, 2.0f, {71, 85, 105, 255});
+    tableLine({951.2f, b - 26.0f}, {919.2f, b}, 1.2f, {148, 163, 184, 200});
 }
 
 // Four rows of white wave marks, each rolling at its own pace.
@@ -72,8 +72,8 @@ static void drawWaveMarks(float clock)
         for (int ix = 0; ix <= 1272; ix += 24) {
             const float x = static_cast<float>(ix);
             const float y = row.base + row.amplitude * std::sin(0.025f * x + row.speed * clock + row.phase);
-            sceneDisc(x, y, 2, colour);
-            sceneLine(x, y, x + 16.0f, y, colour);
+            tableCircle(x, y, 2, colour);
+            tablePixelLine(x, y, x + 16.0f, y, colour);
         }
     }
 }
@@ -81,39 +81,39 @@ static void drawWaveMarks(float clock)
 // The pier deck with its pilings, planks and edge.
 static void drawPier(DayPhase phase)
 {
-    if (phase == DayPhase::night) sceneGradient(0, 467, 1280, 252, {69, 26, 3, 255}, {28, 10, 0, 255});
-    else sceneGradient(0, 467, 1280, 252, {120, 53, 15, 255}, {69, 26, 3, 255});
+    if (phase == DayPhase::night) tableGradient(0, 467, 1280, 252, {69, 26, 3, 255}, {28, 10, 0, 255});
+    else tableGradient(0, 467, 1280, 252, {120, 53, 15, 255}, {69, 26, 3, 255});
     for (const float x : {143.0f, 450.0f, 783.0f, 1090.0f}) {
-        sceneRect(x, 447, 20, 272, {41, 20, 5, 255});
-        sceneRect(x + 4.0f, 447, 3, 272, {69, 26, 3, 255});
-        sceneRect(x - 2.0f, 443, 24, 6, {87, 38, 8, 255});
-        sceneRing(x + 10.0f, 455, 11, {217, 119, 6, 255});
+        tableRect(x, 447, 20, 272, {41, 20, 5, 255});
+        tableRect(x + 4.0f, 447, 3, 272, {69, 26, 3, 255});
+        tableRect(x - 2.0f, 443, 24, 6, {87, 38, 8, 255});
+        tableCircleLines(x + 10.0f, 455, 11, {217, 119, 6, 255});
     }
     // The planks widen toward the viewer; the first line sits just below 486.
     float gap = 18.0f;
     for (float y = 485.99997f; y < 720.0f; y += gap, gap += 6.0f) {
-        sceneLine(0, y, 1280, y, {39, 18, 4, 255});
-        sceneLine(0, y + 1.0f, 1280, y + 1.0f, {154, 52, 18, 89});
+        tablePixelLine(0, y, 1280, y, {39, 18, 4, 255});
+        tablePixelLine(0, y + 1.0f, 1280, y + 1.0f, {154, 52, 18, 89});
     }
-    sceneRect(0, 461, 1280, 8, {62, 24, 2, 255});
-    sceneRect(0, 459, 1280, 2, {154, 52, 18, 255});
+    tableRect(0, 461, 1280, 8, {62, 24, 2, 255});
+    tableRect(0, 459, 1280, 2, {154, 52, 18, 255});
 }
 
 // Bollards, the coiled rope, the crates and the buoy on the pier.
 static void drawPierThings()
 {
-    sceneRect(350, 453, 16, 8, {30, 41, 59, 255});
-    sceneRect(964, 453, 16, 8, {30, 41, 59, 255});
-    sceneRect(340, 449, 36, 5, {51, 65, 85, 255});
-    sceneRect(954, 449, 36, 5, {51, 65, 85, 255});
-    for (const float radius : {4.5f, 9.0f, 13.5f, 18.0f}) sceneRing(384, 479, radius, {217, 119, 6, 255});
+    tableRect(350, 453, 16, 8, {30, 41, 59, 255});
+    tableRect(964, 453, 16, 8, {30, 41, 59, 255});
+    tableRect(340, 449, 36, 5, {51, 65, 85, 255});
+    tableRect(954, 449, 36, 5, {51, 65, 85, 255});
+    for (const float radius : {4.5f, 9.0f, 13.5f, 18.0f}) tableCircleLines(384, 479, radius, {217, 119, 6, 255});
     const Color crate = {146, 64, 14, 255};
-    sceneFrame(102, 453, 44, 20, crate);
-    for (const float x : {113.0f, 124.0f, 135.0f}) sceneLine(x, 453, x, 473, crate);
-    sceneFrame(108, 435, 38, 18, crate);
-    for (const float x : {120.0f, 132.0f}) sceneLine(x, 435, x, 453, crate);
-    sceneDisc(150, 463, 6, {234, 88, 12, 255});
-    sceneDisc(156, 459, 5, {248, 250, 252, 255});
+    tableRectLines(102, 453, 44, 20, crate);
+    for (const float x : {113.0f, 124.0f, 135.0f}) tablePixelLine(x, 453, x, 473, crate);
+    tableRectLines(108, 435, 38, 18, crate);
+    for (const float x : {120.0f, 132.0f}) tablePixelLine(x, 435, x, 453, crate);
+    tableCircle(150, 463, 6, {234, 88, 12, 255});
+    tableCircle(156, 459, 5, {248, 250, 252, 255});
 }
 
 void drawHarborScenery(float clock, DayPhase phase)

@@ -8,6 +8,7 @@
 
 #include "render/scene_shapes.h"
 #include "render/scenery.h"
+#include "render/table_primitives.h"
 
 // One building of the skyline, in shares of the canvas.
 struct SkylineBuilding {
@@ -55,7 +56,7 @@ static void drawSkylineWindows(float x, float width, float top)
         for (int column = 0;; ++column) {
             const float wx = x + (10.0f + 16.0f * static_cast<float>(column));
             if (!(wx < x + width - 12.0f)) break;
-            sceneRect(wx, wy, 7, 10, windowColour(wx, wy));
+            tableRect(wx, wy, 7, 10, windowColour(wx, wy));
         }
     }
 }
@@ -69,12 +70,12 @@ static void drawSkyline(DayPhase phase)
         const float x = 1280.0f * building.x;
         const float width = 1280.0f * building.width;
         const float top = 720.0f * building.top;
-        sceneRect(x, top, width, 460.8f - top, colours.body);
-        sceneRect(x - 2.0f, top - 4.0f, width + 4.0f, 5, colours.ledge);
+        tableRect(x, top, width, 460.8f - top, colours.body);
+        tableRect(x - 2.0f, top - 4.0f, width + 4.0f, 5, colours.ledge);
         if (building.antenna) {
             const float mastX = x + width / 2.0f;
-            sceneThickLine({mastX, top}, {mastX, top - 35.0f}, 1.8f, colours.ledge);
-            if (phase == DayPhase::night) sceneDisc(mastX, top - 35.0f, 1.8f, {239, 68, 68, 255});
+            tableLine({mastX, top}, {mastX, top - 35.0f}, 1.8f, colours.ledge);
+            if (phase == DayPhase::night) tableCircle(mastX, top - 35.0f, 1.8f, {239, 68, 68, 255});
         }
         if (lit) drawSkylineWindows(x, width, top);
     }
@@ -85,39 +86,39 @@ static void drawNearBuilding(DayPhase phase)
 {
     const bool night = phase == DayPhase::night;
     const bool lit = phase == DayPhase::dusk || night;
-    sceneRect(0, 340, 256, 120, night ? Color{38, 21, 23, 255} : Color{124, 45, 18, 255});
-    sceneTriangle({0.0f, 328.8f}, {0.0f, 340.8f}, {256.0f, 340.8f}, {194, 65, 12, 255});
-    sceneRect(0, 340, 256, 4, {154, 52, 18, 255});
-    sceneRect(100, 373, 24, 32, {51, 65, 85, 255});
-    sceneRect(102, 375, 20, 28, lit ? Color{254, 240, 138, 255} : Color{100, 116, 139, 255});
-    sceneRect(111, 375, 2, 28, {30, 41, 59, 255});
-    sceneRect(102, 388, 20, 2, {30, 41, 59, 255});
+    tableRect(0, 340, 256, 120, night ? Color{38, 21, 23, 255} : Color{124, 45, 18, 255});
+    drawFilledTriangle({0.0f, 328.8f}, {0.0f, 340.8f}, {256.0f, 340.8f}, {194, 65, 12, 255});
+    tableRect(0, 340, 256, 4, {154, 52, 18, 255});
+    tableRect(100, 373, 24, 32, {51, 65, 85, 255});
+    tableRect(102, 375, 20, 28, lit ? Color{254, 240, 138, 255} : Color{100, 116, 139, 255});
+    tableRect(111, 375, 2, 28, {30, 41, 59, 255});
+    tableRect(102, 388, 20, 2, {30, 41, 59, 255});
 }
 
 // The parapet along the roof with its coping and joints, and the roof floor.
 static void drawParapetAndFloor()
 {
-    sceneRect(0, 424, 1280, 36, {51, 65, 85, 255});
-    sceneRect(0, 416, 1280, 8, {100, 116, 139, 255});
-    sceneRect(0, 416, 1280, 2, {148, 163, 184, 255});
+    tableRect(0, 424, 1280, 36, {51, 65, 85, 255});
+    tableRect(0, 416, 1280, 8, {100, 116, 139, 255});
+    tableRect(0, 416, 1280, 2, {148, 163, 184, 255});
     for (int k = 0; k < 12; ++k) {
         const float x = 60.0f + 110.0f * static_cast<float>(k);
-        sceneLine(x, 416, x, 424, {30, 41, 59, 255});
+        tablePixelLine(x, 416, x, 424, {30, 41, 59, 255});
     }
-    sceneGradient(0, 460, 1280, 259, {30, 41, 59, 255}, {15, 23, 42, 255});
+    tableGradient(0, 460, 1280, 259, {30, 41, 59, 255}, {15, 23, 42, 255});
 }
 
 // The chimney with its pots and four puffs of smoke that rise and fade.
 static void drawChimney(float clock)
 {
-    sceneRect(204, 390, 56, 70, {124, 45, 18, 255});
-    sceneRect(201, 385, 62, 6, {154, 52, 18, 255});
-    sceneRect(212, 372, 16, 14, {194, 65, 12, 255});
-    sceneRect(236, 372, 16, 14, {194, 65, 12, 255});
+    tableRect(204, 390, 56, 70, {124, 45, 18, 255});
+    tableRect(201, 385, 62, 6, {154, 52, 18, 255});
+    tableRect(212, 372, 16, 14, {194, 65, 12, 255});
+    tableRect(236, 372, 16, 14, {194, 65, 12, 255});
     for (int k = 0; k < 4; ++k) {
         const float p = positiveFmod(0.8f * clock + 0.7f * static_cast<float>(k), 3.0f);
         const float alpha = std::clamp(255.0f * std::max(0.0f, 0.35f * (1.0f - p / 3.0f)), 0.0f, 255.0f);
-        sceneDisc(228.8f + 18.0f * p + 8.0f * std::sin(2.0f * p), 368.8f - 26.0f * p, 5.0f + 7.0f * p,
+        tableCircle(228.8f + 18.0f * p + 8.0f * std::sin(2.0f * p), 368.8f - 26.0f * p, 5.0f + 7.0f * p,
                   {148, 163, 184, static_cast<unsigned char>(alpha)});
     }
 }
@@ -125,12 +126,12 @@ static void drawChimney(float clock)
 // The air-conditioning unit with its turning fan.
 static void drawAirConditioner(float clock)
 {
-    sceneRect(1024, 414, 58, 46, {71, 85, 105, 255});
-    sceneFrame(1024, 414, 58, 46, {100, 116, 139, 255});
-    sceneRing(1053, 437, 16, {51, 65, 85, 255});
+    tableRect(1024, 414, 58, 46, {71, 85, 105, 255});
+    tableRectLines(1024, 414, 58, 46, {100, 116, 139, 255});
+    tableCircleLines(1053, 437, 16, {51, 65, 85, 255});
     for (const float offset : {0.0f, 2.0943952f, 4.1887903f}) {
         const float a = 14.0f * clock + offset;
-        sceneThickLine({1053.0f, 437.8f}, {1053.0f + 14.0f * std::cos(a), 437.8f + 14.0f * std::sin(a)}, 2.5f,
+        tableLine({1053.0f, 437.8f}, {1053.0f + 14.0f * std::cos(a), 437.8f + 14.0f * std::sin(a)}, 2.5f,
                        {30, 41, 59, 255});
     }
 }
@@ -139,14 +140,14 @@ static void drawAirConditioner(float clock)
 static void drawWashingLine(float clock)
 {
     const Color pipe = {71, 85, 105, 255};
-    sceneThickLine({384.0f, 424.8f}, {384.0f, 375.8f}, 3.0f, pipe);
-    sceneThickLine({376.0f, 371.8f}, {392.0f, 371.8f}, 3.0f, pipe);
-    sceneThickLine({870.4f, 424.8f}, {870.4f, 375.8f}, 3.0f, pipe);
+    tableLine({384.0f, 424.8f}, {384.0f, 375.8f}, 3.0f, pipe);
+    tableLine({376.0f, 371.8f}, {392.0f, 371.8f}, 3.0f, pipe);
+    tableLine({870.4f, 424.8f}, {870.4f, 375.8f}, 3.0f, pipe);
     bezierStroke({384.0f, 375.8f}, {627.2f, 387.8f}, {870.4f, 375.8f}, 12, 1.2f, {148, 163, 184, 255});
     const float s = 4.0f * std::sin(2.2f * clock);
-    sceneRect(419.0f + 0.5f * s, 381, 34, 44, {248, 250, 252, 255});
-    sceneRect(469.0f + s, 383, 24, 28, {56, 189, 248, 255});
-    sceneRect(509.0f + 1.2f * s, 384, 10, 16, {253, 224, 71, 255});
+    tableRect(419.0f + 0.5f * s, 381, 34, 44, {248, 250, 252, 255});
+    tableRect(469.0f + s, 383, 24, 28, {56, 189, 248, 255});
+    tableRect(509.0f + 1.2f * s, 384, 10, 16, {253, 224, 71, 255});
 }
 
 void drawRooftopScenery(float clock, DayPhase phase)

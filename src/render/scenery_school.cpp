@@ -5,12 +5,13 @@
 
 #include "render/scene_shapes.h"
 #include "render/scenery.h"
+#include "render/table_primitives.h"
 
 // The building and its cornice.
 static void drawSchoolBuilding()
 {
-    sceneRect(230, 129, 1049, 316, {201, 120, 99, 255});
-    sceneRect(230, 117, 1049, 14, {143, 79, 62, 255});
+    tableRect(230, 129, 1049, 316, {201, 120, 99, 255});
+    tableRect(230, 117, 1049, 14, {143, 79, 62, 255});
 }
 
 // Two rows of six windows, each with its frame, glass and cross bars.
@@ -20,10 +21,10 @@ static void drawSchoolWindows()
     for (const float y : rows) {
         for (int k = 0; k < 6; ++k) {
             const float x0 = 407.0f + 64.0f * static_cast<float>(k);
-            sceneRect(x0, y - 2.0f, 40, 52, {99, 127, 148, 255});
-            sceneRect(x0 + 2.0f, y, 36, 48, {216, 237, 248, 255});
-            sceneRect(x0 + 19.0f, y, 2, 48, {156, 178, 194, 255});
-            sceneRect(x0 + 2.0f, y + 23.0f, 36, 2, {156, 178, 194, 255});
+            tableRect(x0, y - 2.0f, 40, 52, {99, 127, 148, 255});
+            tableRect(x0 + 2.0f, y, 36, 48, {216, 237, 248, 255});
+            tableRect(x0 + 19.0f, y, 2, 48, {156, 178, 194, 255});
+            tableRect(x0 + 2.0f, y + 23.0f, 36, 2, {156, 178, 194, 255});
         }
     }
 }
@@ -31,17 +32,17 @@ static void drawSchoolWindows()
 // The paved yard with its two painted lines.
 static void drawSchoolYard()
 {
-    sceneGradient(0, 446, 1280, 273, {143, 140, 133, 255}, {102, 99, 92, 255});
-    sceneLine(0, 491, 1280, 491, {87, 85, 80, 255});
-    sceneLine(0, 541, 1280, 541, {87, 85, 80, 255});
+    tableGradient(0, 446, 1280, 273, {143, 140, 133, 255}, {102, 99, 92, 255});
+    tablePixelLine(0, 491, 1280, 491, {87, 85, 80, 255});
+    tablePixelLine(0, 541, 1280, 541, {87, 85, 80, 255});
 }
 
 // The shed's two posts and its curved roof.
 static void drawBicycleShed()
 {
     const Color posts = {90, 98, 106, 255};
-    sceneThickLine({74.0f, 456.4f}, {74.0f, 386.4f}, 4.0f, posts);
-    sceneThickLine({234.0f, 456.4f}, {234.0f, 386.4f}, 4.0f, posts);
+    tableLine({74.0f, 456.4f}, {74.0f, 386.4f}, 4.0f, posts);
+    tableLine({234.0f, 456.4f}, {234.0f, 386.4f}, 4.0f, posts);
     bezierStroke({54.0f, 396.4f}, {154.0f, 366.4f}, {254.0f, 396.4f}, 12, 8.0f, {137, 149, 161, 255});
 }
 
@@ -50,14 +51,14 @@ static void drawBicycle(float dx)
 {
     const Color colour = {57, 66, 78, 255};
     for (const float wheelX : {85.0f + dx, 113.0f + dx}) {
-        sceneRing(wheelX, 432, 12, colour);
-        sceneLine(wheelX, 420, wheelX, 444, colour);
+        tableCircleLines(wheelX, 432, 12, colour);
+        tablePixelLine(wheelX, 420, wheelX, 444, colour);
     }
-    sceneThickLine({85.0f + dx, 432.4f}, {99.0f + dx, 432.4f}, 2.5f, colour);
-    sceneThickLine({99.0f + dx, 432.4f}, {95.0f + dx, 416.4f}, 2.5f, colour);
-    sceneThickLine({95.0f + dx, 416.4f}, {85.0f + dx, 432.4f}, 2.5f, colour);
-    sceneThickLine({99.0f + dx, 432.4f}, {113.0f + dx, 432.4f}, 2.5f, colour);
-    sceneThickLine({113.0f + dx, 432.4f}, {107.0f + dx, 412.4f}, 2.5f, colour);
+    tableLine({85.0f + dx, 432.4f}, {99.0f + dx, 432.4f}, 2.5f, colour);
+    tableLine({99.0f + dx, 432.4f}, {95.0f + dx, 416.4f}, 2.5f, colour);
+    tableLine({95.0f + dx, 416.4f}, {85.0f + dx, 432.4f}, 2.5f, colour);
+    tableLine({99.0f + dx, 432.4f}, {113.0f + dx, 432.4f}, 2.5f, colour);
+    tableLine({113.0f + dx, 432.4f}, {107.0f + dx, 412.4f}, 2.5f, colour);
 }
 
 // The chalk squares of the hopscotch.
@@ -65,7 +66,7 @@ static void drawHopscotch()
 {
     const Color chalk = {255, 230, 140, 178};
     const Vector2 squares[] = {{704, 471}, {704, 501}, {676, 531}, {732, 531}, {704, 561}};
-    for (const Vector2 square : squares) sceneFrame(square.x, square.y, 28, 28, chalk);
+    for (const Vector2 square : squares) tableRectLines(square.x, square.y, 28, 28, chalk);
 }
 
 void drawSchoolScenery()

@@ -3,6 +3,7 @@
 
 #include "render/scene_shapes.h"
 #include "render/scenery.h"
+#include "render/table_primitives.h"
 
 // The iron arches of the canopy with their hangers.
 static void drawCanopyArches()
@@ -11,47 +12,47 @@ static void drawCanopyArches()
     for (int step = 0; step <= 9; ++step) {
         const float x = 140.0f * static_cast<float>(step);
         bezierStroke({x, 0.0f}, {x + 70.0f, 201.6f}, {x + 140.0f, 0.0f}, 12, 6.0f, iron);
-        sceneThickLine({x + 70.0f, 0.0f}, {x + 70.0f, 151.2f}, 3.0f, iron);
+        tableLine({x + 70.0f, 0.0f}, {x + 70.0f, 151.2f}, 3.0f, iron);
     }
 }
 
 // The ballast, the sleepers and the two rails.
 static void drawTrackBed()
 {
-    sceneRect(0, 360, 1280, 86, {43, 47, 51, 255});
-    for (int x = 0; x <= 1260; x += 28) sceneRect(static_cast<float>(x), 422, 14, 24, {58, 61, 66, 255});
-    sceneRect(0, 428, 1280, 3, {143, 149, 156, 255});
-    sceneRect(0, 438, 1280, 3, {143, 149, 156, 255});
+    tableRect(0, 360, 1280, 86, {43, 47, 51, 255});
+    for (int x = 0; x <= 1260; x += 28) tableRect(static_cast<float>(x), 422, 14, 24, {58, 61, 66, 255});
+    tableRect(0, 428, 1280, 3, {143, 149, 156, 255});
+    tableRect(0, 438, 1280, 3, {143, 149, 156, 255});
 }
 
 // The paved platform, its joints, the yellow edge and its hazard marks.
 static void drawPlatform()
 {
-    sceneGradient(0, 446, 1280, 273, {194, 179, 159, 255}, {143, 131, 115, 255});
+    tableGradient(0, 446, 1280, 273, {194, 179, 159, 255}, {143, 131, 115, 255});
     for (int x = 0; x <= 1250; x += 50) {
         const float fx = static_cast<float>(x);
-        sceneLine(fx, 458, fx, 720, {124, 113, 99, 140});
+        tablePixelLine(fx, 458, fx, 720, {124, 113, 99, 140});
     }
-    sceneRect(0, 446, 1280, 8, {245, 197, 66, 255});
+    tableRect(0, 446, 1280, 8, {245, 197, 66, 255});
     const Color mark = {34, 34, 34, 255};
     for (int x = 0; x <= 1272; x += 24) {
         const float fx = static_cast<float>(x);
-        sceneTriangle({fx, 446.4f}, {fx - 6.0f, 454.4f}, {fx + 4.0f, 454.4f}, mark);
-        sceneTriangle({fx, 446.4f}, {fx + 4.0f, 454.4f}, {fx + 10.0f, 446.4f}, mark);
+        drawFilledTriangle({fx, 446.4f}, {fx - 6.0f, 454.4f}, {fx + 4.0f, 454.4f}, mark);
+        drawFilledTriangle({fx, 446.4f}, {fx + 4.0f, 454.4f}, {fx + 10.0f, 446.4f}, mark);
     }
 }
 
 // The gantry beam and posts with the station clock; its hands stand still.
 static void drawClockGantry()
 {
-    sceneRect(576, 296, 704, 16, {51, 65, 85, 255});
-    sceneRect(636, 306, 8, 140, {71, 85, 105, 255});
-    sceneRect(1200, 306, 8, 140, {71, 85, 105, 255});
-    sceneThickLine({696.0f, 306.4f}, {696.0f, 330.4f}, 3.0f, {51, 65, 85, 255});
-    sceneDisc(696, 346, 18, {51, 65, 85, 255});
-    sceneDisc(696, 346, 15, {255, 255, 255, 255});
-    sceneThickLine({696.0f, 346.4f}, {702.0f, 340.4f}, 2.0f, {30, 41, 59, 255});
-    sceneThickLine({696.0f, 346.4f}, {692.0f, 348.4f}, 2.0f, {30, 41, 59, 255});
+    tableRect(576, 296, 704, 16, {51, 65, 85, 255});
+    tableRect(636, 306, 8, 140, {71, 85, 105, 255});
+    tableRect(1200, 306, 8, 140, {71, 85, 105, 255});
+    tableLine({696.0f, 306.4f}, {696.0f, 330.4f}, 3.0f, {51, 65, 85, 255});
+    tableCircle(696, 346, 18, {51, 65, 85, 255});
+    tableCircle(696, 346, 15, {255, 255, 255, 255});
+    tableLine({696.0f, 346.4f}, {702.0f, 340.4f}, 2.0f, {30, 41, 59, 255});
+    tableLine({696.0f, 346.4f}, {692.0f, 348.4f}, 2.0f, {30, 41, 59, 255});
 }
 
 void drawStationScenery()

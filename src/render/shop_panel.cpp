@@ -5,6 +5,7 @@
 #include "render/location_icons.h"
 #include "render/overlay_drawing.h"
 #include "render/overlay_layout.h"
+#include "render/table_primitives.h"
 
 static constexpr Color shopText = {30, 41, 59, 255};
 static constexpr Color gold = {217, 119, 6, 255};
@@ -24,19 +25,19 @@ Rectangle drawShopCard(Rectangle card, Rectangle button, float px, float py, con
 // The crown left of the shop's title: a band, three points and three pearls.
 static void drawCrownEmblem()
 {
-    drawRectAt(443.0f, 223.0f, 13.0f, 2.0f, gold);
-    drawTriangleAt(443.7f, 223.52f, 443.7f, 217.76f, 450.0f, 223.52f, gold);
-    drawTriangleAt(443.7f, 223.52f, 450.0f, 214.7f, 456.3f, 223.52f, gold);
-    drawTriangleAt(450.0f, 223.52f, 456.3f, 217.76f, 456.3f, 223.52f, gold);
-    drawCircleAt(443.0f, 217.0f, 1.44f, gold);
-    drawCircleAt(450.0f, 214.0f, 1.44f, gold);
-    drawCircleAt(456.0f, 217.0f, 1.44f, gold);
+    tableRect(443.0f, 223.0f, 13.0f, 2.0f, gold);
+    tableTriangle(443.7f, 223.52f, 443.7f, 217.76f, 450.0f, 223.52f, gold);
+    tableTriangle(443.7f, 223.52f, 450.0f, 214.7f, 456.3f, 223.52f, gold);
+    tableTriangle(450.0f, 223.52f, 456.3f, 217.76f, 456.3f, 223.52f, gold);
+    tableCircle(443.0f, 217.0f, 1.44f, gold);
+    tableCircle(450.0f, 214.0f, 1.44f, gold);
+    tableCircle(456.0f, 217.0f, 1.44f, gold);
 }
 
 void drawShopPanel(float px, float py)
 {
-    drawRectAt(0.0f, 0.0f, 1280.0f, 720.0f, {0, 0, 0, 140});
-    drawEllipseAt(640.0f, 366.0f, 211.2f, 24.0f, {0, 0, 0, 63});
+    tableRect(0.0f, 0.0f, 1280.0f, 720.0f, {0, 0, 0, 140});
+    tableEllipse(640.0f, 366.0f, 211.2f, 24.0f, {0, 0, 0, 63});
     drawRoundedPanel(shopPanelRect, 0.08f, 6, {255, 255, 255, 250}, {226, 232, 240, 255});
     drawCrownEmblem();
     drawCanvasText("Caretaker Club & Specialty Shop", 468.0f, 213.0f, 16.0f, shopText);

@@ -1,9 +1,12 @@
 #pragma once
-// The primitives of the drawing tables of props, toys, lights and weather:
-// positions and sizes are worked out in float and truncated toward zero only
-// where raylib takes integers. Filled triangles and fans go through shapes.h.
+// The primitives of the game's drawing tables (scenery, props, toys, lights,
+// weather and the overlay): positions and sizes are worked out in float and
+// truncated toward zero only where raylib takes integers.
+
+#include <cmath>
 
 #include "raylib.h"
+#include "render/shapes.h"
 
 // A fraction 0..1 as an alpha byte: v x 255, clamped to 0..255, truncated.
 inline unsigned char alphaByte(float fraction)
@@ -14,10 +17,24 @@ inline unsigned char alphaByte(float fraction)
     return static_cast<unsigned char>(scaled);
 }
 
+// fmodf with a negative remainder brought into [0, modulus).
+inline float positiveFmod(float value, float modulus)
+{
+    const float remainder = std::fmod(value, modulus);
+    return remainder < 0.0f ? remainder + modulus : remainder;
+}
+
 // A filled rectangle at an integer corner with an integer size.
 inline void tableRect(float x, float y, float width, float height, Color colour)
 {
     DrawRectangle(static_cast<int>(x), static_cast<int>(y), static_cast<int>(width), static_cast<int>(height), colour);
+}
+
+// A rectangle shaded from its top colour to its bottom colour.
+inline void tableGradient(float x, float y, float width, float height, Color top, Color bottom)
+{
+    DrawRectangleGradientV(static_cast<int>(x), static_cast<int>(y), static_cast<int>(width),
+                           static_cast<int>(height), top, bottom);
 }
 
 // A rectangle outline at an integer corner with an integer size.
@@ -55,6 +72,24 @@ inline void tableEllipseLines(float x, float y, float radiusX, float radiusY, Co
 inline void tableLine(float x1, float y1, float x2, float y2, float thickness, Color colour)
 {
     DrawLineEx({x1, y1}, {x2, y2}, thickness, colour);
+}
+
+// The same, given its end points.
+inline void tableLine(Vector2 from, Vector2 to, float thickness, Color colour)
+{
+    DrawLineEx(from, to, thickness, colour);
+}
+
+// A one-pixel line between integer end points.
+inline void tablePixelLine(float x1, float y1, float x2, float y2, Color colour)
+{
+    DrawLine(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2), colour);
+}
+
+// A filled triangle, seen whatever the order of its points.
+inline void tableTriangle(float x1, float y1, float x2, float y2, float x3, float y3, Color colour)
+{
+    drawFilledTriangle({x1, y1}, {x2, y2}, {x3, y3}, colour);
 }
 
 // A round glow fading from the inner colour at its centre to the outer one at its rim.

@@ -5,6 +5,7 @@
 #include "render/overlay_drawing.h"
 #include "render/overlay_hit_tests.h"
 #include "render/overlay_labels.h"
+#include "render/table_primitives.h"
 
 // Fill and outline of a pill, by look.
 struct PillColours {
@@ -27,7 +28,7 @@ static constexpr Color slate = {71, 85, 105, 255};
 static void drawPill(TopBarPill pill, PillLook look)
 {
     const PillLayout& layout = topBarPills[tagOf(pill)];
-    drawEllipseAt(layout.shadowX, 25.0f, layout.shadowRadius, 12.0f, {0, 0, 0, 25});
+    tableEllipse(layout.shadowX, 25.0f, layout.shadowRadius, 12.0f, {0, 0, 0, 25});
     const PillColours& colours = pillColours[tagOf(look)];
     drawRoundedPanel(layout.rect, 0.5f, 6, colours.fill, colours.outline);
 }
@@ -47,8 +48,8 @@ static void drawHeartMeter(const UiState& ui, const World& world, float px, floa
     drawPill(TopBarPill::heartMeter, topBarPillLook(ui, TopBarPill::heartMeter, px, py));
     DrawCircleV({212.5f, 21.32f}, 3.92f, heartPink);
     DrawCircleV({219.5f, 21.32f}, 3.92f, heartPink);
-    drawTriangleAt(209.0f, 21.32f, 216.0f, 29.72f, 216.0f, 21.32f, heartPink);
-    drawTriangleAt(216.0f, 21.32f, 216.0f, 29.72f, 223.0f, 21.32f, heartPink);
+    tableTriangle(209.0f, 21.32f, 216.0f, 29.72f, 216.0f, 21.32f, heartPink);
+    tableTriangle(216.0f, 21.32f, 216.0f, 29.72f, 223.0f, 21.32f, heartPink);
     const float affection = shownAffection(world);
     DrawRectangleRounded({228.0f, 19.0f, 44.0f, 8.0f}, 0.5f, 4, {0, 0, 0, 28});
     DrawRectangleRounded({228.0f, 19.0f, heartBarWidth(affection), 8.0f}, 0.5f, 4, heartPink);
@@ -60,9 +61,9 @@ static void drawHeartMeter(const UiState& ui, const World& world, float px, floa
 static void drawRationsCounter(const UiState& ui, const World& world, float px, float py)
 {
     drawPill(TopBarPill::rations, topBarPillLook(ui, TopBarPill::rations, px, py));
-    drawEllipseAt(1006.0f, 24.0f, 5.72f, 3.9f, amber);
-    drawEllipseAt(1006.0f, 22.0f, 4.94f, 2.08f, {202, 138, 4, 255});
-    drawRectAt(1000.0f, 21.0f, 10.0f, 1.0f, amber);
+    tableEllipse(1006.0f, 24.0f, 5.72f, 3.9f, amber);
+    tableEllipse(1006.0f, 22.0f, 4.94f, 2.08f, {202, 138, 4, 255});
+    tableRect(1000.0f, 21.0f, 10.0f, 1.0f, amber);
     char label[32];
     drawCanvasText(rationsLabel(label, world.kibblePortions), 1020.0f, 16.0f, 12.0f, barText);
 }
@@ -72,8 +73,8 @@ static void drawShopButton(const UiState& ui, float px, float py)
 {
     drawPill(TopBarPill::shop, topBarPillLook(ui, TopBarPill::shop, px, py));
     DrawRectangleRounded({1136.8f, 21.6f, 8.4f, 7.0f}, 0.2f, 4, slate);
-    drawCircleLinesAt(1141.0f, 21.0f, 2.52f, slate);
-    drawRectAt(1137.0f, 21.0f, 6.0f, 2.0f, slate);
+    tableCircleLines(1141.0f, 21.0f, 2.52f, slate);
+    tableRect(1137.0f, 21.0f, 6.0f, 2.0f, slate);
     drawCanvasText("Shop", 1157.0f, 16.0f, 13.0f, barText);
 }
 
@@ -81,17 +82,17 @@ static void drawShopButton(const UiState& ui, float px, float py)
 static void drawMuteButton(const UiState& ui, float px, float py, bool muted)
 {
     drawPill(TopBarPill::mute, topBarPillLook(ui, TopBarPill::mute, px, py));
-    drawRectAt(1237.0f, 20.0f, 2.0f, 4.0f, barText);
-    drawTriangleAt(1240.3f, 20.9f, 1243.9f, 27.5f, 1243.9f, 18.5f, barText);
-    drawTriangleAt(1240.3f, 20.9f, 1240.3f, 25.1f, 1243.9f, 27.5f, barText);
+    tableRect(1237.0f, 20.0f, 2.0f, 4.0f, barText);
+    tableTriangle(1240.3f, 20.9f, 1243.9f, 27.5f, 1243.9f, 18.5f, barText);
+    tableTriangle(1240.3f, 20.9f, 1240.3f, 25.1f, 1243.9f, 27.5f, barText);
     if (muted) {
-        drawThickLine(1237.75f, 17.75f, 1248.7f, 28.7f, 2.5f, {239, 68, 68, 255});
+        tableLine(1237.75f, 17.75f, 1248.7f, 28.7f, 2.5f, {239, 68, 68, 255});
         return;
     }
-    drawThickLine(1245.7f, 20.3f, 1246.6f, 23.0f, 2.0f, barText);
-    drawThickLine(1246.6f, 23.0f, 1245.7f, 25.7f, 2.0f, barText);
-    drawThickLine(1247.5f, 19.1f, 1248.7f, 23.0f, 2.0f, barText);
-    drawThickLine(1248.7f, 23.0f, 1247.5f, 26.9f, 2.0f, barText);
+    tableLine(1245.7f, 20.3f, 1246.6f, 23.0f, 2.0f, barText);
+    tableLine(1246.6f, 23.0f, 1245.7f, 25.7f, 2.0f, barText);
+    tableLine(1247.5f, 19.1f, 1248.7f, 23.0f, 2.0f, barText);
+    tableLine(1248.7f, 23.0f, 1247.5f, 26.9f, 2.0f, barText);
 }
 
 void drawTopBar(const UiState& ui, const World& world, float px, float py, bool muted)

@@ -5,6 +5,7 @@
 #include "render/overlay_drawing.h"
 #include "render/overlay_hit_tests.h"
 #include "render/overlay_labels.h"
+#include "render/table_primitives.h"
 
 // The colours of a travel row, by look.
 struct TravelRowColours {
@@ -37,7 +38,7 @@ static void drawTravelRow(const World& world, Location location, float px, float
 
 void drawTravelMenu(const World& world, float px, float py)
 {
-    drawEllipseAt(171.0f, 208.0f, 148.8f, 16.0f, {0, 0, 0, 56});
+    tableEllipse(171.0f, 208.0f, 148.8f, 16.0f, {0, 0, 0, 56});
     drawRoundedPanel(travelPanelRect, 0.06f, 6, {255, 255, 255, 248}, {255, 255, 255, 200});
     drawCanvasText("TRAVEL TO DESTINATION", 30.0f, 54.0f, 10.0f, {100, 116, 139, 255});
     for (int k = 0; k < locationCount; ++k) drawTravelRow(world, static_cast<Location>(k), px, py);

@@ -11,6 +11,7 @@
 #include "render/font_manager.h"
 #include "render/gui_theme.h"
 #include "shell/save_file.h"
+#include "shell/ui_actions.h"
 #include "world/location_setup.h"
 
 // The formatted text when it fits the buffer with its terminating zero, else the fallback.
@@ -56,7 +57,7 @@ uint64_t nextInspectedCat(uint64_t current, uint64_t count)
 
 uint32_t addKibbleRations(uint32_t portions)
 {
-    return portions > UINT32_MAX - 5u ? UINT32_MAX : portions + 5u;
+    return addToStock(portions, 5u);
 }
 
 void refillCatNeeds(Cat& cat)
