@@ -1,10 +1,10 @@
 #pragma once
 // The frame compositor: the whole game picture of one frame, layer by layer.
 
+#include "common/ball_aim.h"
+#include "common/particle_pool.h"
 #include "raylib.h"
 #include "render/ui_state.h"
-#include "shell/ball_aim.h"
-#include "shell/particles.h"
 #include "world/badges.h"
 #include "world/world.h"
 

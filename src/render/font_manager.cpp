@@ -6,10 +6,10 @@
 #include <climits>
 #include <cmath>
 
+#include "common/app_error.h"
+#include "common/log.h"
 #include "raygui.h"
 #include "render/embedded_fonts.h"
-#include "shell/app_error.h"
-#include "shell/log.h"
 
 FontManager* fontManagerRef = nullptr;
 

@@ -2,8 +2,8 @@
 // The location's props (people, shelter, tree, fountain, birds, leaf pile, train)
 // and the toys with the ball's aim preview.
 
+#include "common/ball_aim.h"
 #include "render/ui_state.h"
-#include "shell/ball_aim.h"
 #include "world/world.h"
 
 void drawLocationProps(const World& world);

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
+#include "common/log.h"
 #include "render/compositor.h"
 #include "render/font_manager.h"
 #include "shell/canvas_drawing.h"
 #include "shell/frame_input.h"
 #include "shell/gui_pointer.h"
-#include "shell/log.h"
 #include "shell/player_input.h"
 #include "shell/settings_window.h"
 #include "shell/step_driver.h"

@@ -1,17 +1,26 @@
 // The game's entry: the command line, start-up in its fixed order, the frame
 // loop, and shutdown in the reverse order.
 
+#include <cstdio>
 #include <optional>
 
+#include "common/log.h"
 #include "raylib.h"
 #include "render/font_manager.h"
 #include "shell/command_line.h"
 #include "shell/frame_loop.h"
 #include "shell/game.h"
 #include "shell/game_constants.h"
-#include "shell/log.h"
 #include "shell/sound_synthesis.h"
 #include "world/location_setup.h"
+
+// "Tamsel Native Engine v0.1.5-native": no level word, no colour.
+static void writeVersionBanner()
+{
+    char banner[96];
+    const int length = std::snprintf(banner, sizeof banner, "%s Native Engine v%s\n", gameTitle, gameVersion);
+    writeToStandardError(banner, static_cast<size_t>(length));
+}
 
 // The error line of a canvas that could not be created.
 static void logRenderTextureError(AppError error)

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "shell/app_error.h"
-#include "shell/log.h"
+#include "common/app_error.h"
+#include "common/log.h"
 #include "world/clock_rules.h"
 
 SaveData makeSaveData(const World& world, int64_t clockSeconds)

@@ -1,6 +1,6 @@
 #include "world/clock_rules.h"
 
-#include <ctime>
+#include "platform/clock.h"
 
 // A remainder that is never negative, for clocks before 1970.
 static int64_t positiveRemainder(int64_t value, int64_t divisor)
@@ -11,7 +11,7 @@ static int64_t positiveRemainder(int64_t value, int64_t divisor)
 
 int64_t systemClockSeconds()
 {
-    return static_cast<int64_t>(std::time(nullptr));
+    return platformClockSeconds();
 }
 
 float realHourOfDay(int64_t t)

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "shell/log.h"
+#include "common/log.h"
 
 static std::string format(LogLevel level, const char* message, bool colour)
 {

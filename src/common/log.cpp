@@ -1,13 +1,11 @@
-#include "shell/log.h"
-
-#include <unistd.h>
+#include "common/log.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
 
-#include "shell/game_constants.h"
+#include "platform/console.h"
 
 // The standard-error lock: no two lines of the game ever interleave.
 static std::mutex logLock;
@@ -18,12 +16,7 @@ static constexpr const char* levelColours[] = {"\x1b[1;32m", "\x1b[1;33m", "\x1b
 void writeToStandardError(const char* text, size_t length)
 {
     std::lock_guard<std::mutex> hold(logLock);
-    while (length > 0) {
-        const ssize_t written = write(STDERR_FILENO, text, length);
-        if (written <= 0) return;
-        text += written;
-        length -= static_cast<size_t>(written);
-    }
+    writeAllToStandardError(text, length);
 }
 
 size_t formatLogLine(char* out, size_t capacity, LogLevel level, const char* message, bool colour)
@@ -49,13 +42,6 @@ void logLine(LogLevel level, const char* format, ...)
     va_end(arguments);
 
     char line[640];
-    const size_t length = formatLogLine(line, sizeof line, level, message, isatty(STDERR_FILENO) == 1);
+    const size_t length = formatLogLine(line, sizeof line, level, message, standardErrorTakesColour());
     writeToStandardError(line, length);
-}
-
-void writeVersionBanner()
-{
-    char banner[96];
-    const int length = std::snprintf(banner, sizeof banner, "%s Native Engine v%s\n", gameTitle, gameVersion);
-    writeToStandardError(banner, static_cast<size_t>(length));
 }

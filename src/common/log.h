@@ -17,8 +17,5 @@ void logLine(LogLevel level, const char* format, ...) __attribute__((format(prin
 // its length. A message too long for the buffer is cut, keeping the newline.
 size_t formatLogLine(char* out, size_t capacity, LogLevel level, const char* message, bool colour);
 
-// "Tamsel Native Engine v0.1.5-native": no level word, no colour.
-void writeVersionBanner();
-
 // Writes text to standard error in one piece while holding the log lock.
 void writeToStandardError(const char* text, size_t length);
