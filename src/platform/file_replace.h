@@ -1,0 +1,22 @@
+#pragma once
+// Writing a whole file so that nobody can redirect the write and no failure
+// leaves the file half-written.
+
+#include <cstddef>
+#include <optional>
+
+// Why a file could not be written: an errno value (EACCES, ENOSPC, ...), also
+// on systems whose own error codes differ, so that the log lines read the same.
+struct FileWriteError {
+    int errorNumber = 0;
+};
+
+// Replaces the file at `path` by exactly these bytes. A new file is written
+// beside it under a unique name, flushed to the disk, given the mode of the file
+// it replaces, and renamed over it; on any failure it is removed and the old file
+// stays whole. A link at `path` is replaced, never followed. When the folder
+// takes no new file but the file itself may be written, it is rewritten in place.
+std::optional<FileWriteError> replaceFileContents(const char* path, const void* bytes, size_t length);
+
+// The reason in words, as strerror gives it.
+const char* fileWriteErrorText(FileWriteError error);
