@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "background_game.h"
@@ -57,8 +58,15 @@ protected:
     // Starts the game, waits for its window and puts the pointer and the focus on it.
     void launch(const std::string& scratch, std::vector<std::string> environment = {})
     {
+        launchIn(makeScratchDirectory(scratch), {}, std::move(environment));
+    }
+
+    // The same in a folder the test has prepared, started as the options ask.
+    void launchIn(const std::string& directory, const GameStartOptions& options,
+                  std::vector<std::string> environment = {})
+    {
         environment.push_back("DISPLAY=" + display.name);
-        game = startGame(makeScratchDirectory(scratch), environment);
+        game = startGame(directory, environment, options);
         for (int attempt = 0; attempt < 100 && game.window.empty(); ++attempt) {
             pause(0.2);
             const ProcessResult found = xdo({"search", "--name", "^Tamsel$"});

@@ -1,7 +1,9 @@
 #include "background_game.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,10 +17,34 @@
 
 RunningGame startGame(const std::string& directory, const std::vector<std::string>& environment, unsigned frameLimit)
 {
+    GameStartOptions options;
+    options.frameLimit = frameLimit;
+    return startGame(directory, environment, options);
+}
+
+// In the child before exec: the limits and the user the options ask for, and the
+// stop signals at their defaults, whatever the test runner had set.
+static bool applyStartOptions(const GameStartOptions& options)
+{
+    for (int signalNumber : {SIGTERM, SIGINT, SIGHUP}) signal(signalNumber, SIG_DFL);
+    if (options.fileSizeLimit >= 0) {
+        const rlimit limit = {static_cast<rlim_t>(options.fileSizeLimit), static_cast<rlim_t>(options.fileSizeLimit)};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+    }
+    if (options.asOrdinaryUser && geteuid() == 0) {
+        constexpr uid_t nobody = 65534;
+        if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0) return false;
+    }
+    return true;
+}
+
+RunningGame startGame(const std::string& directory, const std::vector<std::string>& environment,
+                      const GameStartOptions& options)
+{
     RunningGame game;
     game.directory = directory;
     const std::string binary = gameBinary();
-    const std::string limit = std::to_string(frameLimit);
+    const std::string limit = std::to_string(options.frameLimit);
     const pid_t child = fork();
     if (child == 0) {
         setpgid(0, 0);
@@ -31,6 +57,7 @@ RunningGame startGame(const std::string& directory, const std::vector<std::strin
             const size_t equals = entry.find('=');
             setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
         }
+        if (!applyStartOptions(options)) _exit(125);
         execl(binary.c_str(), binary.c_str(), "--test-frames", limit.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
