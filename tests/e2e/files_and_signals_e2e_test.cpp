@@ -163,7 +163,7 @@ TEST_F(FilesAndSignalsOnTheBinary, NamesPlantedBesideTheSaveRedirectNothing)
         }
         saveThroughTheSettings();
         ASSERT_TRUE(waitForLine("info: Game saved to tamsel-save.json\n", ++saves)) << c.what;
-        EXPECT_EQ(fileText(victim), "not the game's") << c.what;
+        EXPECT_TRUE(fileText(victim) == "not the game's") << "the link's target was written: " << c.what;
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(inFolder("tamsel-save.json")))) << c.what;
         EXPECT_TRUE(isGardenSave(fileText(inFolder("tamsel-save.json")))) << c.what;
         EXPECT_EQ(temporaryFilesIn(directory, "tamsel-save.json"), "") << c.what;
@@ -221,7 +221,7 @@ TEST_F(FilesAndSignalsOnTheBinary, AFullDiskKeepsThePreviousSnapshotAndTheGameRu
 
     pressKey("c");
     EXPECT_TRUE(waitForLine("error: Failed to write tamsel-snapshot.png: File too large\n"));
-    EXPECT_EQ(fileText(inFolder("tamsel-snapshot.png")), previous);
+    EXPECT_TRUE(fileText(inFolder("tamsel-snapshot.png")) == previous) << "the previous snapshot changed";
     EXPECT_EQ(temporaryFilesIn(directory, "tamsel-snapshot.png"), "");
     EXPECT_EQ(raylibLog().find("Screenshot taken successfully"), std::string::npos);
     // The small save still fits: the game ran on.
@@ -240,7 +240,7 @@ TEST_F(FilesAndSignalsOnTheBinary, ALinkAtTheSnapshotIsReplacedNotFollowed)
 
     pressKey("c");
     ASSERT_TRUE(waitForLine("] Screenshot taken successfully\n", 1, true)) << raylibLog();
-    EXPECT_EQ(fileText(elsewhere / "victim.txt"), "not the game's");
+    EXPECT_TRUE(fileText(elsewhere / "victim.txt") == "not the game's") << "the link's target was written";
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(inFolder("tamsel-snapshot.png"))));
     Image photo = LoadImage(snapshotPath().c_str());
     EXPECT_EQ(photo.width, 1280);
