@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 // How many unique names are tried before giving up; another writer taking all
 // of them in a row means something is wrong.
@@ -44,16 +45,19 @@ static ExistingFile lookAtTarget(const char* path)
 }
 
 // Six letters or digits that nobody can guess ahead of the write.
-static void fillRandomSuffix(char* suffix)
+static void fillRandomSuffix(char* suffix, int attempt)
 {
     static const char alphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    static unsigned counter = 0;
     unsigned char noise[6] = {};
     if (getrandom(noise, sizeof noise, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof noise)) {
-        // Without the system's randomness the names are still unique, only guessable;
-        // the exclusive create keeps them safe all the same.
-        const unsigned mixed = static_cast<unsigned>(getpid()) * 2654435761u + ++counter * 40503u;
-        for (size_t i = 0; i < sizeof noise; i++) noise[i] = static_cast<unsigned char>(mixed >> (4 * i));
+        // Without the system's randomness the names are only guessable, not
+        // unsafe: the exclusive create never opens a file that is already there.
+        timespec now {};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const unsigned long long mixed = static_cast<unsigned long long>(now.tv_nsec) * 2654435761u +
+                                         static_cast<unsigned long long>(getpid()) * 40503u +
+                                         static_cast<unsigned long long>(attempt);
+        for (size_t i = 0; i < sizeof noise; i++) noise[i] = static_cast<unsigned char>(mixed >> (8 * i));
     }
     for (size_t i = 0; i < sizeof noise; i++) suffix[i] = alphabet[noise[i] % (sizeof alphabet - 1)];
     suffix[sizeof noise] = '\0';
@@ -71,7 +75,7 @@ static int createTemporaryFile(const char* path, mode_t mode, char (&temporary)[
     std::memcpy(temporary, path, pathLength);
     temporary[pathLength] = '.';
     for (int attempt = 0; attempt < temporaryNameAttempts; attempt++) {
-        fillRandomSuffix(temporary + pathLength + 1);
+        fillRandomSuffix(temporary + pathLength + 1, attempt);
         const int fd = open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
