@@ -1277,3 +1277,92 @@ TEST(Train, CatsAtRestTurnToTheTrainAndSleepersWake)
     applyTrainToCats(world);
     EXPECT_EQ(world.cats[0].state, CatState::sleeping);
 }
+
+TEST(Train, EachStateWatchesOrNotAndTheTurnIsAtTheTrainsFront)
+{
+    // Which of the sixteen states look up at the train, in tag order.
+    const bool watches[catStateCount] = {true,  true,  true,  true,  false, false, true,  true,
+                                         false, false, false, false, false, true,  false, false};
+    for (int s = 0; s < catStateCount; ++s) {
+        const CatState state = static_cast<CatState>(s);
+        World world = labWorld();
+        world.station.present = true;
+        world.station.state = TrainState::arriving;
+        world.station.trainX = 600.0f;   // front at 1400, right of the cat
+        Cat& cat = world.cats[0];
+        enterCatState(cat, state, 9.0f);
+        cat.stateTimer = 2.0f;
+        cat.facing = -1;
+        applyTrainToCats(world);
+        EXPECT_EQ(cat.facing, watches[s] ? 1 : -1) << tagOf(state);
+        if (state == CatState::sleeping) {
+            EXPECT_EQ(cat.state, CatState::sitting);
+            EXPECT_EQ(cat.stateTimer, 0.0f);
+            EXPECT_EQ(cat.stateDuration, 5.0f);
+        } else {
+            EXPECT_EQ(cat.state, state) << tagOf(state);
+            EXPECT_EQ(cat.stateTimer, 2.0f) << tagOf(state);
+            EXPECT_EQ(cat.stateDuration, 9.0f) << tagOf(state);
+        }
+    }
+
+    struct Case {
+        const char* what;
+        TrainState trainState;
+        float trainX;
+        float catX;
+        int32_t facing;   // the cat faces the other way before
+        bool wakes;
+    };
+    const Case cases[] = {
+        {"front just right of the cat", TrainState::arriving, -400.0f, 399.9f, 1, true},
+        {"front level with the cat", TrainState::arriving, -400.0f, 400.0f, -1, true},
+        {"front just left of the cat", TrainState::dwelling, -400.0f, 400.1f, -1, true},
+        {"dwelling at the stop", TrainState::dwelling, 192.0f, 991.9f, 1, true},
+        {"dwelling, the cat beyond the front", TrainState::dwelling, 192.0f, 992.1f, -1, true},
+        {"a departing train is ignored", TrainState::departing, 600.0f, 400.0f, 0, false},
+        {"a parked train is ignored", TrainState::parked, -1500.0f, 400.0f, 0, false},
+    };
+    for (const Case& c : cases) {
+        World world = labWorld();
+        world.station.present = true;
+        world.station.state = c.trainState;
+        world.station.trainX = c.trainX;
+        Cat& cat = world.cats[0];
+        cat.x = c.catX;
+        enterCatState(cat, CatState::sleeping);
+        const int32_t before = c.facing == 0 ? 1 : -c.facing;
+        cat.facing = before;
+        applyTrainToCats(world);
+        EXPECT_EQ(cat.facing, c.facing == 0 ? before : c.facing) << c.what;
+        EXPECT_EQ(cat.state, c.wakes ? CatState::sitting : CatState::sleeping) << c.what;
+    }
+}
+
+TEST(Stimuli, BirdSightIsTheStraightDistanceFromTheCatsFeet)
+{
+    struct Case {
+        const char* what;
+        float dx;
+        float dy;   // the bird above the cat's feet when negative
+        bool stalks;
+    };
+    // 156 and 208 make a 260 px diagonal.
+    const Case cases[] = {
+        {"straight above, 259.9 px", 0.0f, -259.9f, true},
+        {"straight above, 260 px", 0.0f, -260.0f, false},
+        {"diagonal just inside", 155.9f, -207.9f, true},
+        {"diagonal at 260 px", 156.0f, -208.0f, false},
+        {"diagonal to the left beyond reach", -156.1f, -208.1f, false},
+        {"below the feet, 259.9 px", 0.0f, 259.9f, true},
+    };
+    for (const Case& c : cases) {
+        World world = labWorld();
+        Cat& cat = world.cats[0];
+        cat.facing = -1;
+        placeBird(world, cat.x + c.dx, cat.y + c.dy, BirdState::foraging);
+        stepCat(world, cat);
+        EXPECT_EQ(cat.stalkTargetX.has_value(), c.stalks) << c.what;
+        EXPECT_EQ(cat.state == CatState::stalking || cat.state == CatState::pouncing, c.stalks) << c.what;
+    }
+}
