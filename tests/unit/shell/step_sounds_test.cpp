@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "raylib.h"
@@ -178,4 +180,33 @@ TEST_F(StepSoundsWithDevice, TheTrainChimesAsItSetsOffOnItsApproach)
     runWorldSteps(*game, stepSeconds);
     EXPECT_EQ(game->world.station.state, TrainState::arriving);
     EXPECT_FALSE(isSoundEffectPlaying(game->sounds, SoundEffect::trainChime));
+}
+
+// The chime lasts 1.6 s. Steps paced at the real 60 per second hold the train at
+// the start of its approach for one second; a chime that was started only once
+// has ended by two seconds, one restarted by a later step would still sound.
+TEST_F(StepSoundsWithDevice, AChimeThatPlaysIsNotStartedAgain)
+{
+    // The device takes a while to start pulling samples; a short sound played out
+    // first makes the chime's time on it its real length.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point warmUp = Clock::now();
+    playSoundEffect(game->sounds, SoundEffect::ballThrow, 0.1f, false);
+    while (isSoundEffectPlaying(game->sounds, SoundEffect::ballThrow) && Clock::now() - warmUp < std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+    setupLocation(game->world, Location::station);
+    TrainStation& station = game->world.station;
+    const Clock::time_point start = Clock::now();
+    while (Clock::now() - start < std::chrono::seconds(1)) {
+        station.state = TrainState::arriving;
+        station.trainX = -1500.0f;
+        runWorldSteps(*game, stepSeconds);
+        std::this_thread::sleep_for(std::chrono::microseconds(16667));
+    }
+    EXPECT_TRUE(isSoundEffectPlaying(game->sounds, SoundEffect::trainChime));
+    station.state = TrainState::dwelling;
+    station.trainX = station.stopX;
+    std::this_thread::sleep_until(start + std::chrono::seconds(2));
+    EXPECT_FALSE(isSoundEffectPlaying(game->sounds, SoundEffect::trainChime)) << "restarted on its way";
 }
