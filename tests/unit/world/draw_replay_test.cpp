@@ -357,6 +357,19 @@ TEST(DrawReplay, BirdDecisionsDrawInTheirOrder)
         EXPECT_TRUE(sameRng(world.birds.rng, reference)) << "seed " << seed;
     }
 
+    // Without a tree a forage that is over heads for the sky: r, then a fresh r places it.
+    {
+        World world = oneBirdGarden(foragingBird(700.0f, g - 4.0f, 2.0f), seededRng(3));
+        world.tree.present = false;
+        world.birds.birds[0].stateTimer = 2.0f - 0.5f * dt;
+        stepBirdFlock(world);
+        Rng reference = seededRng(3);
+        drawUniform(reference);
+        EXPECT_FLOAT_EQ(world.birds.birds[0].targetX, 700.0f + 120.0f * drawUniform(reference) - 60.0f);
+        EXPECT_EQ(world.birds.birds[0].targetY, 90.0f);
+        EXPECT_TRUE(sameRng(world.birds.rng, reference));
+    }
+
     // A perch that is over, with r below 0.45: after the turn draw, r, then r' places the lawn spot.
     {
         const Rng rng = seedWhere([](Rng& probe) {
