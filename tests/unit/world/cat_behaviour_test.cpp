@@ -320,6 +320,22 @@ TEST(CatNeeds, DriftEveryStepWithinBounds)
     EXPECT_EQ(cat.cleanliness, 0.0f);
 }
 
+// Ten seconds of drift from 1.5, where single precision keeps every step's small change.
+TEST(CatNeeds, DriftRatesPerSecondOverTenSeconds)
+{
+    World world = labWorld();
+    Cat& cat = world.cats[0];
+    enterCatState(cat, CatState::sitting, 1000.0f);
+    cat.fullness = cat.hydration = cat.energy = cat.bladder = cat.cleanliness = cat.affection = 1.5f;
+    for (int step = 0; step < 600; ++step) stepCat(world, cat);
+    EXPECT_NEAR(cat.fullness, 1.5f - 0.25f, 2e-4f);
+    EXPECT_NEAR(cat.hydration, 1.5f - 0.35f, 2e-4f);
+    EXPECT_NEAR(cat.energy, 1.5f - 0.15f, 2e-4f);
+    EXPECT_NEAR(cat.bladder, 1.5f + 0.22f, 2e-4f);
+    EXPECT_NEAR(cat.cleanliness, 1.5f - 0.12f, 2e-4f);
+    EXPECT_EQ(cat.affection, 1.5f);
+}
+
 TEST(Walking, StepsAtWalkingSpeedAndArrivesWithinThreePixels)
 {
     World world = labWorld();
@@ -337,6 +353,14 @@ TEST(Walking, StepsAtWalkingSpeedAndArrivesWithinThreePixels)
     stepCat(world, near);
     EXPECT_EQ(near.x, 403.0f);
     EXPECT_NE(near.state, CatState::walking);
+
+    // A little more than 3 px away it walks on, at its speed.
+    world = labWorld();
+    Cat& short_ = world.cats[0];
+    walkCatTo(short_, 403.05f);
+    stepCat(world, short_);
+    EXPECT_EQ(short_.state, CatState::walking);
+    EXPECT_FLOAT_EQ(short_.x, 400.0f + 80.0f / 60.0f);
 }
 
 TEST(Walking, ArrivalTakesCatnipThenFoodThenWater)
@@ -348,12 +372,13 @@ TEST(Walking, ArrivalTakesCatnipThenFoodThenWater)
         float itemX;
         CatState next;
         int32_t facing;
+        float duration;
     };
     const Case cases[] = {
-        {true, true, true, 430.0f, CatState::catnipJoy, 1},
-        {false, true, true, 430.0f, CatState::eating, 1},
-        {false, false, true, 380.0f, CatState::drinking, -1},
-        {false, true, false, 401.0f, CatState::eating, -1},   // an item right under it counts as left
+        {true, true, true, 430.0f, CatState::catnipJoy, 1, 7.0f},
+        {false, true, true, 430.0f, CatState::eating, 1, 6.0f},
+        {false, false, true, 380.0f, CatState::drinking, -1, 5.0f},
+        {false, true, false, 401.0f, CatState::eating, -1, 6.0f},   // an item right under it counts as left
     };
     for (const Case& c : cases) {
         World world = labWorld();
@@ -371,6 +396,7 @@ TEST(Walking, ArrivalTakesCatnipThenFoodThenWater)
         EXPECT_EQ(cat.state, c.next) << tagOf(c.next);
         EXPECT_EQ(cat.facing, c.facing) << tagOf(c.next);
         EXPECT_FLOAT_EQ(cat.stateTimer, 1.0f / 60.0f);
+        EXPECT_EQ(cat.stateDuration, c.duration) << tagOf(c.next);
     }
 
     // An empty item is not live: the cat chooses its next activity instead.
@@ -629,21 +655,21 @@ TEST(Stimuli, WandTipAtTwentyFivePixelsPerSecondWithinReachOfTheHead)
 {
     struct Case {
         const char* what;
-        Vec2 tip;
+        Vec2 fromHead;   // the tip's place seen from the cat's head point (400, y - 18)
         Vec2 velocity;
         CatState after;
     };
-    // The cat's head point is (400, y - 18).
     const Case cases[] = {
-        {"24.9 px/s is not enough", {420.0f, 450.0f}, {24.9f, 0.0f}, CatState::idle},
-        {"25 px/s, in reach", {474.9f, 450.0f}, {7.0f, 24.0f}, CatState::pouncing},
-        {"exactly at reach is out of it", {475.0f, 450.0f}, {0.0f, 25.0f}, CatState::stalking},
+        {"24.9 px/s is not enough", {20.0f, 0.0f}, {24.9f, 0.0f}, CatState::idle},
+        {"25 px/s, in reach", {74.9f, 0.0f}, {7.0f, 24.0f}, CatState::pouncing},
+        {"exactly at reach is out of it", {75.0f, 0.0f}, {0.0f, 25.0f}, CatState::stalking},
+        {"straight above the head, in reach", {0.0f, -74.9f}, {0.0f, 30.0f}, CatState::pouncing},
+        {"straight above the head, at reach", {0.0f, -75.0f}, {0.0f, 30.0f}, CatState::stalking},
     };
     for (const Case& c : cases) {
         World world = labWorld();
         Cat& cat = world.cats[0];
-        const float y = cat.y;
-        swingWand(world, {c.tip.x, y - 18.0f}, c.velocity);
+        swingWand(world, {cat.x + c.fromHead.x, cat.y - 18.0f + c.fromHead.y}, c.velocity);
         stepCat(world, cat);
         EXPECT_EQ(cat.state, c.after) << c.what;
         EXPECT_EQ(cat.playTargetX.has_value(), c.after != CatState::idle) << c.what;
