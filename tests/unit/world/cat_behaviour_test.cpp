@@ -917,6 +917,7 @@ TEST(Stalking, CreepsTowardTheBirdAndPouncesWithinSeventy)
         EXPECT_EQ(cat.state, c.after) << c.targetX;
         EXPECT_FLOAT_EQ(cat.x, c.xAfter) << c.targetX;
         EXPECT_EQ(cat.facing, c.facing) << c.targetX;
+        EXPECT_EQ(cat.stateDuration, c.after == CatState::pouncing ? 0.8f : 3.5f) << c.targetX;
     }
 }
 
@@ -949,6 +950,7 @@ TEST(Stalking, WithoutABirdFollowsTheBallOrThePlayPoint)
         stepCat(world, cat);
         EXPECT_EQ(cat.state, c.after) << c.what;
         EXPECT_FLOAT_EQ(cat.x, c.xAfter) << c.what;
+        EXPECT_EQ(cat.stateDuration, c.after == CatState::pouncing ? 0.8f : 3.0f) << c.what;
     }
 
     // The end of a stalk forgets the bird and sits.
@@ -980,6 +982,8 @@ TEST(Pouncing, LeapsAtTheBirdTheBallOrThePlayPoint)
         {"play point last", std::nullopt, false, 403.0f, 400.0f},   // within 8 px
         {"play point 9 px away", std::nullopt, false, 391.0f, 396.0f},
         {"play point 8.5 px away", std::nullopt, false, 408.5f, 404.0f},
+        {"play point 8.1 px away", std::nullopt, false, 391.9f, 396.0f},
+        {"play point 8 px away: no leap", std::nullopt, false, 408.0f, 400.0f},
         {"nothing: stays", std::nullopt, false, std::nullopt, 400.0f},
     };
     for (const Case& c : cases) {
@@ -1185,6 +1189,45 @@ TEST(Fetching, CarriesTheBallInItsMouthAndDropsItAtTheMiddle)
     EXPECT_FLOAT_EQ(world.ball.pos.y, world.ball.floorY - world.ball.radius);
     EXPECT_EQ(world.ball.vel.x, 20.0f);
     EXPECT_EQ(world.ball.vel.y, -30.0f);
+}
+
+TEST(Fetching, TheBallRidesOnTheSideItFacesAndIsDroppedWithinFifteenPixels)
+{
+    struct Case {
+        const char* what;
+        float x;        // the drop point is at 640
+        float xAfter;
+        int32_t facing;
+        bool drops;
+    };
+    const Case cases[] = {
+        {"carrying it right", 600.0f, 601.5f, 1, false},
+        {"15.2 px short: one more step", 624.8f, 626.3f, 1, false},
+        {"15.2 px beyond: one more step back", 655.2f, 653.7f, -1, false},
+        {"15 px short: dropped", 625.0f, 625.0f, 1, true},
+    };
+    for (const Case& c : cases) {
+        World world = labWorld();
+        Cat& cat = world.cats[0];
+        cat.x = c.x;
+        cat.facing = -c.facing;
+        cat.toy = true;
+        cat.carryingBall = true;
+        cat.fetchDropX = 640.0f;
+        enterCatState(cat, CatState::fetching, 3.5f);
+        world.ball.state = BallState::carried;
+        stepCat(world, cat);
+        EXPECT_FLOAT_EQ(cat.x, c.xAfter) << c.what;
+        EXPECT_EQ(cat.carryingBall, !c.drops) << c.what;
+        if (c.drops) {
+            EXPECT_EQ(world.ball.state, BallState::rolling) << c.what;
+            continue;
+        }
+        EXPECT_EQ(cat.facing, c.facing) << c.what;
+        EXPECT_EQ(world.ball.state, BallState::carried) << c.what;
+        EXPECT_FLOAT_EQ(world.ball.pos.x, c.xAfter + 24.0f * static_cast<float>(c.facing)) << c.what;
+        EXPECT_FLOAT_EQ(world.ball.pos.y, cat.y - 14.0f) << c.what;
+    }
 }
 
 TEST(Fetching, TimeUpDropsTheBallWhereTheCatIs)
