@@ -450,7 +450,7 @@ World catWithBall(float ballX)
 
 TEST(DrawReplay, CatsDrawForTheBallAndForWandersInTheirOrder)
 {
-    enum class Kind { bat, batAway, fumble, wander };
+    enum class Kind { bat, batAway, fumble, catchBall, wander };
     struct Case {
         const char* name;
         Kind kind;
@@ -461,7 +461,8 @@ TEST(DrawReplay, CatsDrawForTheBallAndForWandersInTheirOrder)
         {"a bat to the left", Kind::bat, -1},
         {"a wary cat's landing bats the ball away", Kind::batAway, 1},
         {"a wary cat facing left", Kind::batAway, -1},
-        {"a trusting cat fumbles the catch", Kind::fumble, -1},
+        {"a trusting cat fumbles the catch at a draw just over 0.75", Kind::fumble, -1},
+        {"a trusting cat catches at a draw just under 0.75", Kind::catchBall, 1},
         {"an idle cat wanders off", Kind::wander, 1},
     };
     for (const Case& c : cases) {
@@ -477,12 +478,18 @@ TEST(DrawReplay, CatsDrawForTheBallAndForWandersInTheirOrder)
             break;
         case Kind::batAway:
         case Kind::fumble:
-            cat.affection = c.kind == Kind::fumble ? 80.0f : 39.9f;
+        case Kind::catchBall: {
+            cat.affection = c.kind == Kind::batAway ? 39.9f : 80.0f;
             cat.stalkTargetX = cat.x;   // no leap: the landing is where the cat stands
             enterCatState(cat, CatState::pouncing, 0.8f);
             cat.stateTimer = 0.8f - 0.5f * dt;
-            world.rng = seedWhere([](Rng& probe) { return drawUniform(probe) >= 0.75f; });
+            const float lo = c.kind == Kind::catchBall ? 0.745f : 0.75f;
+            world.rng = seedWhere([lo](Rng& probe) {
+                const float p = drawUniform(probe);
+                return p >= lo && p < lo + 0.005f;
+            });
             break;
+        }
         case Kind::wander:
             cat.toy = false;
             enterCatState(cat, CatState::idle, 3.5f);
@@ -514,6 +521,11 @@ TEST(DrawReplay, CatsDrawForTheBallAndForWandersInTheirOrder)
             EXPECT_EQ(cat.state, CatState::batting) << c.name;
             break;
         }
+        case Kind::catchBall:
+            EXPECT_LT(drawUniform(reference), 0.75f);
+            EXPECT_EQ(cat.state, CatState::fetching) << c.name;
+            EXPECT_EQ(world.ball.state, BallState::carried) << c.name;
+            break;
         case Kind::wander: {
             EXPECT_LT(drawUniform(reference), 0.45f);
             const float lo = 0.15f * 1280.0f;
