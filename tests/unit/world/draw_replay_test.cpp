@@ -289,10 +289,15 @@ TEST(DrawReplay, ForagingBirdDrawsForItsHeadThenForAHopAtEveryTick)
     Bird& bird = world.birds.birds[0];
     Rng reference = world.birds.rng;
     int ticks = 0, headUpTicks = 0, hops = 0, hopsWithHeadUp = 0;
-    for (int step = 0; step < 60 * 60; ++step) {
+    int lastTick = -1;
+    // Ten minutes: a thousand ticks, so that draws fall close to both thresholds.
+    for (int step = 0; step < 60 * 600; ++step) {
         const float before = bird.x;
         stepBirdFlock(world);
         if (bird.tickTimer == 0.0f) {
+            // The 36th step's single-precision sum is the first above 0.6 s.
+            EXPECT_EQ(step - lastTick, 36) << "tick " << ticks;
+            lastTick = step;
             ++ticks;
             const bool headDown = drawUniform(reference) < 0.65f;
             const bool hop = drawUniform(reference) < 0.25f;
@@ -307,7 +312,7 @@ TEST(DrawReplay, ForagingBirdDrawsForItsHeadThenForAHopAtEveryTick)
         ASSERT_TRUE(sameRng(world.birds.rng, reference)) << "step " << step;
     }
     // A tick every 0.6 s, with both head positions and hops among them.
-    EXPECT_GT(ticks, 90);
+    EXPECT_EQ(ticks, 60 * 600 / 36);
     EXPECT_GT(headUpTicks, 0);
     EXPECT_GT(hopsWithHeadUp, 0);
     EXPECT_GT(hops, hopsWithHeadUp);
@@ -370,27 +375,71 @@ TEST(DrawReplay, BirdDecisionsDrawInTheirOrder)
         EXPECT_TRUE(sameRng(world.birds.rng, reference));
     }
 
-    // A perch that is over, with r below 0.45: after the turn draw, r, then r' places the lawn spot.
-    {
-        const Rng rng = seedWhere([](Rng& probe) {
+    // A perch that is over: after the turn draw, r chooses the lawn below 0.45, the
+    // fountain below 0.7, else the tree; on the lawn r' places the spot, kept 80 px
+    // inside the edges.
+    enum class Goal { lawn, fountain, tree };
+    struct PerchCase {
+        const char* what;
+        float birdX;
+        float lo;   // r in [lo, hi)
+        float hi;
+        float lawnLo;   // r' in [lawnLo, lawnHi)
+        float lawnHi;
+        Goal goal;
+    };
+    const PerchCase perchCases[] = {
+        {"r just under 0.45: the lawn", 600.0f, 0.445f, 0.45f, 0.0f, 1.0f, Goal::lawn},
+        {"r at 0.45: the fountain", 600.0f, 0.45f, 0.455f, 0.0f, 1.0f, Goal::fountain},
+        {"r just under 0.7: the fountain", 600.0f, 0.695f, 0.7f, 0.0f, 1.0f, Goal::fountain},
+        {"r at 0.7: the tree", 600.0f, 0.7f, 0.705f, 0.0f, 1.0f, Goal::tree},
+        {"the lawn held 80 px from the left", 100.0f, 0.0f, 0.45f, 0.0f, 0.3f, Goal::lawn},
+        {"the lawn held 80 px from the right", 1250.0f, 0.0f, 0.45f, 0.5f, 1.0f, Goal::lawn},
+    };
+    const Vec2 fountainPerches[3] = {{962.4f, g - 24.0f}, {1034.4f, g - 24.0f}, {998.4f, g - 52.0f}};
+    for (const PerchCase& c : perchCases) {
+        const Rng rng = seedWhere([&c](Rng& probe) {
             drawUniform(probe);
-            return drawUniform(probe) < 0.45f;
+            const float r = drawUniform(probe);
+            if (r < c.lo || r >= c.hi) return false;
+            const float rLawn = drawUniform(probe);
+            return rLawn >= c.lawnLo && rLawn < c.lawnHi;
         });
         Bird bird;
-        bird.x = bird.targetX = 600.0f;
+        bird.x = bird.targetX = c.birdX;
         bird.y = bird.targetY = 300.0f;
         bird.facing = 1;
         bird.stateDuration = 1.0f;
         bird.stateTimer = 1.0f;
         World world = oneBirdGarden(bird, rng);
         stepBirdFlock(world);
-        Rng reference = rng;
-        drawUniform(reference);
-        drawUniform(reference);
-        const float lawnX = std::clamp(600.0f + 260.0f * drawUniform(reference) - 130.0f, 80.0f, 1200.0f);
-        EXPECT_FLOAT_EQ(world.birds.birds[0].targetX, lawnX);
-        EXPECT_EQ(world.birds.birds[0].targetY, g - 4.0f);
-        EXPECT_TRUE(sameRng(world.birds.rng, reference));
+        const Bird& flying = world.birds.birds[0];
+        EXPECT_EQ(flying.state, BirdState::flying) << c.what;
+        const auto isOneOf = [&flying](const Vec2* perches, int n) {
+            for (int k = 0; k < n; ++k) {
+                if (std::fabs(flying.targetX - perches[k].x) < 1e-3f && std::fabs(flying.targetY - perches[k].y) < 1e-3f)
+                    return true;
+            }
+            return false;
+        };
+        switch (c.goal) {
+        case Goal::lawn: {
+            Rng reference = rng;
+            drawUniform(reference);
+            drawUniform(reference);
+            const float lawnX = std::clamp(c.birdX + 260.0f * drawUniform(reference) - 130.0f, 80.0f, 1200.0f);
+            EXPECT_FLOAT_EQ(flying.targetX, lawnX) << c.what;
+            EXPECT_EQ(flying.targetY, g - 4.0f) << c.what;
+            EXPECT_TRUE(sameRng(world.birds.rng, reference)) << c.what;
+            break;
+        }
+        case Goal::fountain:
+            EXPECT_TRUE(isOneOf(fountainPerches, 3)) << c.what << ": (" << flying.targetX << ", " << flying.targetY << ")";
+            break;
+        case Goal::tree:
+            EXPECT_TRUE(isOneOf(treePerches, 4)) << c.what << ": (" << flying.targetX << ", " << flying.targetY << ")";
+            break;
+        }
     }
 
     // Landings: 4 + 5r of perching up high, 3.5 + 4r of foraging lower down.

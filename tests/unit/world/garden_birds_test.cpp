@@ -193,6 +193,23 @@ TEST(BirdFlock, LandingPerchesUpHighAndForagesLower)
     }
 }
 
+TEST(BirdFlock, AFlightLandsWithinEightPixelsOfItsTarget)
+{
+    struct Case {
+        float distance;
+        bool lands;
+    };
+    const Case cases[] = {{7.9f, true}, {8.0f, false}, {8.1f, false}};
+    for (const Case& c : cases) {
+        World world = gardenWorld(11);
+        world.birds.birds[0] = birdFlyingTo({600.0f + c.distance, 464.0f}, {600.0f, 464.0f});
+        stepBirdFlock(world);
+        const Bird& bird = world.birds.birds[0];
+        EXPECT_EQ(bird.state == BirdState::foraging, c.lands) << c.distance << " px";
+        EXPECT_FLOAT_EQ(bird.x, c.lands ? 600.0f : 600.0f + c.distance - 130.0f / 60.0f) << c.distance << " px";
+    }
+}
+
 TEST(BirdFlock, FlightThatRunsOutOfTimeIsPutOnItsTarget)
 {
     World world = gardenWorld(11);

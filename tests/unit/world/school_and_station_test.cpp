@@ -160,6 +160,48 @@ TEST(SchoolYard, BellSendsTwoPeopleOutOfTheDoor)
     }
 }
 
+TEST(SchoolYard, TheCyclistAndTheArrivalStartWhereTheYardSendsThem)
+{
+    struct Case {
+        const char* what;
+        bool cyclist;
+        PedestrianState state;
+        Vec2 from;
+        Vec2 to;
+        float speed;
+        int32_t facing;
+    };
+    const float g = schoolGroundY;
+    const Case cases[] = {
+        {"the cyclist from the door side to the shed", true, PedestrianState::cycling, {1330.0f, g - 18.0f},
+         {64.0f + 60.0f, g - 18.0f}, 120.0f, -1},
+        {"a walker in from the left", false, PedestrianState::walking, {-40.0f, g - 28.0f}, {512.0f, g - 28.0f}, 50.0f,
+         1},
+    };
+    for (const Case& c : cases) {
+        World world = schoolWorld();
+        SchoolYard& yard = world.school;
+        fillYard(yard, 3);
+        yard.bellTimer = 1000.0f;
+        yard.cyclistTimer = c.cyclist ? 0.01f : 1000.0f;
+        yard.arrivalTimer = c.cyclist ? 1000.0f : 0.01f;
+        stepSchoolYard(world);
+        ASSERT_EQ(yard.pedestrianCount, 4u) << c.what;
+        const Pedestrian& person = yard.pedestrians[3];
+        EXPECT_EQ(person.state, c.state) << c.what;
+        EXPECT_FLOAT_EQ(person.x, c.from.x) << c.what;
+        EXPECT_FLOAT_EQ(person.y, c.from.y) << c.what;
+        EXPECT_FLOAT_EQ(person.targetX, c.to.x) << c.what;
+        EXPECT_FLOAT_EQ(person.targetY, c.to.y) << c.what;
+        EXPECT_EQ(person.speed, c.speed) << c.what;
+        EXPECT_EQ(person.facing, c.facing) << c.what;
+        EXPECT_EQ(person.walkPhase, 0.0f) << c.what;
+        EXPECT_EQ(person.pedalPhase, 0.0f) << c.what;
+        EXPECT_EQ(person.waitTimer, 0.0f) << c.what;
+        EXPECT_EQ(yard.bicycleBellRang, c.cyclist) << c.what;
+    }
+}
+
 TEST(SchoolYard, FullYardRingsButLetsNobodyIn)
 {
     struct Case {
@@ -203,7 +245,8 @@ TEST(SchoolYard, WaitingPersonLeavesTowardTheNearerSide)
         float targetX;
         int32_t facing;
     };
-    const Case cases[] = {{700.0f, 1360.0f, 1}, {640.0f, -80.0f, -1}, {100.0f, -80.0f, -1}, {1279.0f, 1360.0f, 1}};
+    const Case cases[] = {{700.0f, 1360.0f, 1},  {650.0f, 1360.0f, 1}, {640.0f, -80.0f, -1},
+                          {100.0f, -80.0f, -1}, {1279.0f, 1360.0f, 1}};
     for (const Case& c : cases) {
         World world = schoolWorld();
         SchoolYard& yard = world.school;
@@ -232,6 +275,7 @@ TEST(SchoolYard, WalkersArriveWaitOrLeave)
     };
     const Case cases[] = {
         {"arrives within 4 px, waits", 500.0f, 504.0f, 50.0f, 1, PedestrianState::waiting, 504.0f},
+        {"4.05 px away walks on", 500.0f, 504.05f, 50.0f, 1, PedestrianState::walking, 500.0f + 50.0f / 60.0f},
         {"arrives within one step, waits", 500.0f, 494.5f, 400.0f, 1, PedestrianState::waiting, 494.5f},
         {"arrives past the left edge, gone", -62.0f, -65.0f, 50.0f, 0, PedestrianState::gone, 0.0f},
         {"arrives past the right edge, gone", 1342.0f, 1345.0f, 50.0f, 0, PedestrianState::gone, 0.0f},
@@ -252,6 +296,9 @@ TEST(SchoolYard, WalkersArriveWaitOrLeave)
         EXPECT_FLOAT_EQ(person.x, c.xAfter) << c.name;
         if (c.state == PedestrianState::waiting) {
             EXPECT_EQ(person.waitTimer, 6.0f) << c.name;
+        }
+        if (c.state == PedestrianState::walking) {
+            EXPECT_FLOAT_EQ(person.walkPhase, c.speed / 7.0f / 60.0f) << c.name << ": a stride at speed / 7";
         }
     }
 }
