@@ -163,6 +163,53 @@ TEST(DrawReplay, EndingDropsDrawForTheirDepthThenForASplashFromTheLastDropDown)
     EXPECT_TRUE(sameRng(world.rng, reference));
 }
 
+// One drop that ends in this step, processed first as the last of the list: its
+// depth draw, then below g + 90 the splash chance, then below 0.6 the splash's size.
+TEST(DrawReplay, AnEndingDropSplashesOnlyNearTheGroundAndOnADrawBelowSixTenths)
+{
+    struct Case {
+        const char* what;
+        float aboveGround;   // where the drop ends, below the ground line
+        float lo;            // the chance draw in [lo, lo + 0.01)
+        bool splashes;
+    };
+    const Case cases[] = {
+        {"90 px down, a chance just under 0.6", 90.0f, 0.59f, true},
+        {"90 px down, a chance of 0.6", 90.0f, 0.6f, false},
+        {"90.5 px down: too deep to splash", 90.5f, 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        World world;
+        world.weatherEffects.weather = Weather::rain;
+        WeatherEffects& effects = world.weatherEffects;
+        effects.lightningTimer = 1000.0f;
+        const float g = world.groundY;
+        for (int i = 0; i < 101; ++i) effects.raindrops[i] = {600.0f, 0.0f, 0.0f, 0.0f, 0.6f};
+        // Beyond the right edge it ends whatever its depth, and it does not move.
+        effects.raindrops[101] = {1310.0f, g + c.aboveGround, 0.0f, 0.0f, 0.6f};
+        effects.raindropCount = 102;
+        world.rng = seedWhere([&c](Rng& probe) {
+            drawUniform(probe);
+            const float chance = drawUniform(probe);
+            return chance >= c.lo && chance < c.lo + 0.01f;
+        });
+        Rng reference = world.rng;
+        stepWeather(world);
+
+        drawUniform(reference);
+        float maxRadius = 0.0f;
+        if (c.aboveGround <= 90.0f && drawUniform(reference) < 0.6f) maxRadius = 6.0f + 4.0f * drawUniform(reference);
+        for (int i = 0; i < 101; ++i) drawUniform(reference);
+        EXPECT_EQ(effects.raindropCount, 101u) << c.what;
+        ASSERT_EQ(effects.splashCount, c.splashes ? 1u : 0u) << c.what;
+        if (c.splashes) {
+            EXPECT_FLOAT_EQ(effects.splashes[0].maxRadius, maxRadius) << c.what;
+            EXPECT_EQ(effects.splashes[0].x, 1310.0f) << c.what;
+        }
+        EXPECT_TRUE(sameRng(world.rng, reference)) << c.what;
+    }
+}
+
 TEST(DrawReplay, SnowTopUpDrawsEveryFieldOfANewFlakeInOrder)
 {
     World world;

@@ -250,6 +250,29 @@ TEST(Ball, DroppedFetchedBallComesToRestWithNoSpeedLeft)
     EXPECT_EQ(ball.pos.y, ball.floorY - ball.radius);
 }
 
+TEST(Ball, ABounceUnderFortyRollsAndARollUnderFiveRests)
+{
+    struct Case {
+        const char* what;
+        BallState state;
+        Vec2 vel;   // before this step
+        BallState after;
+    };
+    // Falling 1 px above its resting height, the ball gains 12 px/s and lands in this
+    // step; 0.62 of its speed then goes upward. Rolling keeps 0.94 of its speed.
+    const Case cases[] = {
+        {"a bounce up at 40.3 px/s flies on", BallState::flying, {0.0f, 40.3f / 0.62f - 12.0f}, BallState::flying},
+        {"a bounce up at 39.9 px/s rolls", BallState::flying, {0.0f, 39.9f / 0.62f - 12.0f}, BallState::rolling},
+        {"a roll slowed to 5.05 px/s rolls on", BallState::rolling, {5.05f / 0.94f, 0.0f}, BallState::rolling},
+        {"a roll slowed to 4.98 px/s rests", BallState::rolling, {4.98f / 0.94f, 0.0f}, BallState::resting},
+    };
+    for (const Case& c : cases) {
+        Ball ball = ballAt(640.0f, 457.0f - 1.0f, c.vel, c.state);
+        stepBall(ball);
+        EXPECT_EQ(ball.state, c.after) << c.what;
+    }
+}
+
 TEST(Ball, WallsPutTheBallBackAndRebound)
 {
     struct Case {

@@ -328,6 +328,26 @@ TEST(Weather, LeavingRainEmptiesTheDropsAtOnceWhileSplashesFade)
     EXPECT_EQ(effects.splashCount, 0u);
 }
 
+TEST(SeasonalParticles, PetalsSwayTwentyTwoPixelsAndLeavesThirtyFive)
+{
+    struct Case {
+        SeasonSetting season;
+        float amplitude;
+    };
+    const Case cases[] = {{SeasonSetting::spring, 22.0f}, {SeasonSetting::autumn, 35.0f}};
+    for (const Case& c : cases) {
+        World world;
+        SeasonEffects& effects = world.seasonEffects;
+        SeasonParticle* list = c.season == SeasonSetting::spring ? effects.petals : effects.leaves;
+        for (int i = 0; i < 30; ++i) list[i] = particleAt(600.0f, 100.0f);
+        list[0].swaySpeed = 0.0f;
+        list[0].swayPhase = 1.5707964f;   // at the crest of its sway
+        (c.season == SeasonSetting::spring ? effects.petalCount : effects.leafCount) = 30;
+        stepSeasonalParticles(world, c.season);
+        EXPECT_FLOAT_EQ(list[0].x, 600.0f + (c.amplitude + 30.0f) / 60.0f) << seasonDisplayNames[tagOf(c.season)];
+    }
+}
+
 TEST(SeasonalParticles, PetalsOnlyInSpringAndLeavesOnlyInAutumn)
 {
     struct Case {
