@@ -378,6 +378,7 @@ TEST(DrawReplay, BirdDecisionsDrawInTheirOrder)
         bird.y = bird.targetY = 372.0f;
         bird.facing = -1;
         bird.stateDuration = 1000.0f;
+        bird.wingPhase = 1.0f;
         World world = oneBirdGarden(bird, seededRng(77));
         Rng reference = world.birds.rng;
         int32_t facing = -1;
@@ -389,6 +390,7 @@ TEST(DrawReplay, BirdDecisionsDrawInTheirOrder)
                 ++turns;
             }
             ASSERT_EQ(world.birds.birds[0].facing, facing) << "step " << step;
+            ASSERT_EQ(world.birds.birds[0].wingPhase, 0.0f) << "wings folded while perched";
             ASSERT_TRUE(sameRng(world.birds.rng, reference)) << "step " << step;
         }
         EXPECT_GT(turns, 5);
@@ -462,6 +464,8 @@ TEST(DrawReplay, BirdDecisionsDrawInTheirOrder)
         stepBirdFlock(world);
         const Bird& flying = world.birds.birds[0];
         EXPECT_EQ(flying.state, BirdState::flying) << c.what;
+        EXPECT_EQ(flying.stateTimer, 0.0f) << c.what;
+        EXPECT_EQ(flying.stateDuration, 4.5f) << c.what;
         const auto isOneOf = [&flying](const Vec2* perches, int n) {
             for (int k = 0; k < n; ++k) {
                 if (std::fabs(flying.targetX - perches[k].x) < 1e-3f && std::fabs(flying.targetY - perches[k].y) < 1e-3f)

@@ -260,6 +260,15 @@ TEST(SchoolYard, WaitingPersonLeavesTowardTheNearerSide)
         EXPECT_EQ(person.facing, c.facing) << "x " << c.x;
         EXPECT_EQ(person.x, c.x);   // it sets off in the next step
     }
+
+    // With a little of its wait left after the step it stays.
+    World world = schoolWorld();
+    SchoolYard& yard = world.school;
+    yard.pedestrians[0] = personAt(700.0f, 420.0f, 700.0f, PedestrianState::waiting);
+    yard.pedestrians[0].waitTimer = 1.0f / 60.0f + 0.005f;
+    yard.pedestrianCount = 1;
+    stepSchoolYard(world);
+    EXPECT_EQ(yard.pedestrians[0].state, PedestrianState::waiting);
 }
 
 TEST(SchoolYard, WalkersArriveWaitOrLeave)
