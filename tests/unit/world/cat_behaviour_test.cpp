@@ -480,6 +480,7 @@ TEST(Eating, AMealEndsWithATrustBonusUnlessTheBowlIsGone)
     const Case cases[] = {
         {"kibble bowl emptied", true, false, 0.0f, 1.0f, 23.0f, 0.0f},
         {"gourmet bowl emptied", true, true, 0.0005f, 1.0f, 28.0f, 0.0f},
+        {"0.001 left counts as empty", true, false, 0.001f, 1.0f, 23.0f, 0.0f},
         {"time up at a kibble bowl", true, false, 50.0f, 5.99f, 23.0f + 0.8f / 60.0f, 0.0f},
         {"bowl removed", false, false, 0.0f, 1.0f, 20.0f, 0.0f},
     };
@@ -525,6 +526,15 @@ TEST(Drinking, SipsAndEndsAtAnEmptyBowl)
     EXPECT_EQ(cat.stateTimer, 0.0f);
     EXPECT_FALSE(cat.waterBowl.has_value());
     EXPECT_FLOAT_EQ(cat.affection, 20.0f + 0.4f / 60.0f);
+
+    // 0.001 left counts as empty too.
+    world.waterBowls[0].amount = 0.001f;
+    cat.waterBowl = 0;
+    enterCatState(cat, CatState::drinking, 5.0f);
+    stepCat(world, cat);
+    EXPECT_EQ(cat.state, CatState::sitting);
+    EXPECT_FALSE(cat.waterBowl.has_value());
+    EXPECT_EQ(world.waterBowls[0].amount, 0.001f);
 }
 
 TEST(Grooming, CleansUpToAHundred)
