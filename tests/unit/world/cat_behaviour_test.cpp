@@ -963,6 +963,20 @@ TEST(Stalking, WithoutABirdFollowsTheBallOrThePlayPoint)
         EXPECT_EQ(cat.stateDuration, c.after == CatState::pouncing ? 0.8f : 3.0f) << c.what;
     }
 
+    // A point straight above at exactly 70 px: not yet a pounce, and level in x counts as right.
+    {
+        World world = labWorld();
+        Cat& cat = world.cats[0];
+        enterCatState(cat, CatState::stalking, 3.0f);
+        cat.facing = -1;
+        cat.playTargetX = cat.x;
+        cat.playTargetY = cat.y - 70.0f;
+        stepCat(world, cat);
+        EXPECT_EQ(cat.state, CatState::stalking);
+        EXPECT_EQ(cat.facing, 1);
+        EXPECT_EQ(cat.x, 400.0f);
+    }
+
     // The end of a stalk forgets the bird and sits.
     World world = labWorld();
     Cat& cat = world.cats[0];
