@@ -288,6 +288,16 @@ TEST(StateTiming, DefaultDurationsEndOnTheirStep)
     }
 }
 
+TEST(StateTiming, AStateEndsInTheStepItsTimerReachesItsDuration)
+{
+    World world = labWorld();
+    Cat& cat = world.cats[0];
+    enterCatState(cat, CatState::sitting, 1.0f / 60.0f);   // one step's advance reaches it exactly
+    stepCat(world, cat);
+    EXPECT_NE(cat.state, CatState::sitting);
+    EXPECT_EQ(cat.stateTimer, 0.0f);
+}
+
 TEST(CatNeeds, DriftEveryStepWithinBounds)
 {
     World world = labWorld();

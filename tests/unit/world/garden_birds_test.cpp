@@ -219,6 +219,12 @@ TEST(BirdFlock, FlightThatRunsOutOfTimeIsPutOnItsTarget)
     EXPECT_EQ(world.birds.birds[0].x, 900.0f);
     EXPECT_EQ(world.birds.birds[0].y, 464.0f);
     EXPECT_EQ(world.birds.birds[0].state, BirdState::foraging);
+
+    // A flight whose clock reaches its time exactly in this step lands too.
+    world.birds.birds[0] = birdFlyingTo({100.0f, 100.0f}, {900.0f, 464.0f});
+    world.birds.birds[0].stateDuration = 1.0f / 60.0f;
+    stepBirdFlock(world);
+    EXPECT_EQ(world.birds.birds[0].x, 900.0f);
 }
 
 TEST(BirdFlock, FlyingAndFleeingMoveAtTheirOwnSpeeds)
