@@ -458,8 +458,7 @@ TEST(DrawReplay, BirdDecisionsDrawInTheirOrder)
         bird.x = bird.targetX = c.birdX;
         bird.y = bird.targetY = 300.0f;
         bird.facing = 1;
-        bird.stateDuration = 1.0f;
-        bird.stateTimer = 1.0f;
+        bird.stateDuration = dt;   // its clock reaches the time exactly in this step
         World world = oneBirdGarden(bird, rng);
         stepBirdFlock(world);
         const Bird& flying = world.birds.birds[0];

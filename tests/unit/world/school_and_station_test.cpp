@@ -261,6 +261,17 @@ TEST(SchoolYard, WaitingPersonLeavesTowardTheNearerSide)
         EXPECT_EQ(person.x, c.x);   // it sets off in the next step
     }
 
+    // A wait that runs out exactly in this step ends.
+    {
+        World world = schoolWorld();
+        SchoolYard& yard = world.school;
+        yard.pedestrians[0] = personAt(700.0f, 420.0f, 700.0f, PedestrianState::waiting);
+        yard.pedestrians[0].waitTimer = 1.0f / 60.0f;
+        yard.pedestrianCount = 1;
+        stepSchoolYard(world);
+        EXPECT_EQ(yard.pedestrians[0].state, PedestrianState::walking);
+    }
+
     // With a little of its wait left after the step it stays.
     World world = schoolWorld();
     SchoolYard& yard = world.school;
