@@ -133,6 +133,31 @@ TEST(SchoolYard, BellCyclistAndArrivalsComeOnTime)
     }
 }
 
+TEST(SchoolYard, TimersThatRunOutExactlyInTheStepFire)
+{
+    const float dt = 1.0f / 60.0f;
+    World world = schoolWorld();
+    SchoolYard& yard = world.school;
+    yard.bellTimer = dt;
+    yard.cyclistTimer = dt;
+    yard.arrivalTimer = dt;
+    stepSchoolYard(world);
+    EXPECT_TRUE(yard.bellRang);
+    EXPECT_TRUE(yard.bicycleBellRang);
+    EXPECT_EQ(yard.arrivalTimer, 10.0f);
+    EXPECT_EQ(yard.pedestrianCount, 2u + 2u + 1u + 1u);
+
+    World station = stationWorld();
+    station.station.stateTimer = dt;
+    stepTrainStation(station);
+    EXPECT_EQ(station.station.state, TrainState::arriving);
+    station.station.state = TrainState::dwelling;
+    station.station.trainX = station.station.stopX;
+    station.station.stateTimer = dt;
+    stepTrainStation(station);
+    EXPECT_EQ(station.station.state, TrainState::departing);
+}
+
 TEST(SchoolYard, BellSendsTwoPeopleOutOfTheDoor)
 {
     World world = schoolWorld();

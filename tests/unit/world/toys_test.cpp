@@ -265,9 +265,12 @@ TEST(Ball, ABounceUnderFortyRollsAndARollUnderFiveRests)
         {"a bounce up at 39.9 px/s rolls", BallState::flying, {0.0f, 39.9f / 0.62f - 12.0f}, BallState::rolling},
         {"a roll slowed to 5.05 px/s rolls on", BallState::rolling, {5.05f / 0.94f, 0.0f}, BallState::rolling},
         {"a roll slowed to 4.98 px/s rests", BallState::rolling, {4.98f / 0.94f, 0.0f}, BallState::resting},
+        // Gravity brings its rising speed to 0 just as it reaches its resting height: it lands.
+        {"reaching the floor exactly, at rest", BallState::flying, {0.0f, -720.0f / 60.0f}, BallState::rolling},
     };
     for (const Case& c : cases) {
-        Ball ball = ballAt(640.0f, 457.0f - 1.0f, c.vel, c.state);
+        const float above = c.vel.y < 0.0f ? 0.0f : 1.0f;
+        Ball ball = ballAt(640.0f, 720.0f * 0.65f - 11.0f - above, c.vel, c.state);
         stepBall(ball);
         EXPECT_EQ(ball.state, c.after) << c.what;
     }
