@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/log.h"
+#include "platform/process_allocator.h"
 #include "raylib.h"
 #include "render/font_manager.h"
 #include "shell/command_line.h"
@@ -89,6 +90,7 @@ static std::optional<AppError> runGame(const CommandLineOptions& options)
 
 int main(int argc, char** argv)
 {
+    configureProcessAllocator();
     const CommandLineScan scan = scanCommandLine(argc, argv);
     std::optional<AppError> error = scan.error;
     if (!error && scan.options.showVersion) {
