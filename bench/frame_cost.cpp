@@ -18,6 +18,7 @@
 #include "platform/process_allocator.h"
 #include "raylib.h"
 #include "render/font_manager.h"
+#include "render/untextured_shader.h"
 #include "shell/canvas_drawing.h"
 #include "shell/frame_loop.h"
 #include "world/care_items.h"
@@ -269,6 +270,7 @@ int main()
     loadEmbeddedFonts(game.fonts);
     game.canvas = LoadRenderTexture(1280, 720);
     SetTextureFilter(game.canvas.texture, TEXTURE_FILTER_BILINEAR);
+    game.untexturedShader = loadUntexturedShader();
 
     const int frames = std::getenv("FRAME_COST_FRAMES") != nullptr ? std::atoi(std::getenv("FRAME_COST_FRAMES")) : 120;
     std::array<std::array<FrameCost, rounds>, sceneCount> samples = {};
@@ -296,6 +298,7 @@ int main()
                 busiest / bare.cpuMs);
     std::printf("default start at a 60 FPS target: %.1f frames per second\n", paceAtTargetRate(game, 240));
 
+    UnloadShader(game.untexturedShader);
     UnloadRenderTexture(game.canvas);
     unloadFonts(game.fonts);
     CloseWindow();

@@ -20,6 +20,31 @@
 #include "world/location_setup.h"
 #include "world/world_step.h"
 
+// The compositor as the frame loop of the revision being built calls it: newer
+// revisions draw the text-free layers with a shader of their own.
+#if __has_include("render/untextured_shader.h")
+#include "render/untextured_shader.h"
+
+static void loadShaders(Game& game)
+{
+    game.untexturedShader = loadUntexturedShader();
+}
+
+static void composeCanvas(Game& game, float pointerX, float pointerY)
+{
+    composeFrame(game.world, game.particles, game.ui, game.badges, game.aim, pointerX, pointerY, false,
+                 game.loop.muted, game.loop.journalOpen, game.loop.flashTimeLeft, &game.untexturedShader);
+}
+#else
+static void loadShaders(Game&) {}
+
+static void composeCanvas(Game& game, float pointerX, float pointerY)
+{
+    composeFrame(game.world, game.particles, game.ui, game.badges, game.aim, pointerX, pointerY, false,
+                 game.loop.muted, game.loop.journalOpen, game.loop.flashTimeLeft);
+}
+#endif
+
 static constexpr int pictureCount = locationCount * dayPhaseCount * weatherCount;
 
 static constexpr SeasonSetting seasons[4] = {SeasonSetting::spring, SeasonSetting::summer, SeasonSetting::autumn,
@@ -120,8 +145,7 @@ static void drawPicture(Game& game, int picture)
     const float pointerY = 300.0f + 5.0f * static_cast<float>(picture % 60);
     beginCanvasDrawing(game.canvas);
     setGuiPointer(pointerX, pointerY);
-    composeFrame(game.world, game.particles, game.ui, game.badges, game.aim, pointerX, pointerY, false,
-                 game.loop.muted, game.loop.journalOpen, game.loop.flashTimeLeft);
+    composeCanvas(game, pointerX, pointerY);
     if (game.settings.settingsOpen) drawSettingsWindow(game);
     if (game.loop.inspectorOpen) drawDevInspector(game);
     setGuiPointer(-1.0f, -1.0f);
@@ -140,6 +164,7 @@ static int drawAll(const char* directory)
     static Game game;   // too large for the stack
     loadEmbeddedFonts(game.fonts);
     game.canvas = LoadRenderTexture(1280, 720);
+    loadShaders(game);
     // Each picture twice: whatever a frame keeps must not change the next one.
     for (int pass = 0; pass < 2; ++pass) {
         for (int picture = 0; picture < pictureCount; ++picture) {

@@ -15,6 +15,7 @@
 #include "render/scene_and_sky.h"
 #include "render/shapes.h"
 #include "render/table_primitives.h"
+#include "render/untextured_shader.h"
 
 // The colours of one kind of bowl.
 struct BowlColours {
@@ -131,16 +132,20 @@ static void drawPhotoFlash(float flashTimeLeft)
 
 UiAction composeFrame(const World& world, const ParticlePool& particles, UiState& ui, const BadgeStats& badges,
                       const BallAim& aim, float pointerX, float pointerY, bool leftPressed, bool muted,
-                      bool journalOpen, float flashTimeLeft)
+                      bool journalOpen, float flashTimeLeft, const Shader* untexturedShader)
 {
     ClearBackground({234, 245, 235, 255});
+    beginUntexturedShapes(untexturedShader);
     drawLocationScene(world.location, world.clock, world.timeOverride, world.weatherEffects, world.seasonSetting);
     drawLocationProps(world);
     drawCareItems(world);
-    drawCats(world);
+    endUntexturedShapes(untexturedShader);
+    drawCats(world);   // with their labels' text
+    beginUntexturedShapes(untexturedShader);
     drawToys(world, ui, aim, pointerX, pointerY);
     drawParticles(particles);
     drawLightsAndWeather(world);
+    endUntexturedShapes(untexturedShader);
     drawHintBar(world);
     const UiAction action = drawOverlayUi(ui, world, pointerX, pointerY, leftPressed, muted);
     if (flashTimeLeft > 0.0f) drawPhotoFlash(flashTimeLeft);

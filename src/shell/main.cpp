@@ -8,6 +8,7 @@
 #include "platform/process_allocator.h"
 #include "raylib.h"
 #include "render/font_manager.h"
+#include "render/untextured_shader.h"
 #include "shell/command_line.h"
 #include "shell/frame_loop.h"
 #include "shell/game.h"
@@ -58,6 +59,7 @@ static void shutDown(Game& game)
     logLine(LogLevel::info, "%s engine shutdown cleanly after %u frames.", gameTitle, game.loop.framesPresented);
     unloadSoundBank(game.sounds);
     if (IsAudioDeviceReady()) CloseAudioDevice();
+    UnloadShader(game.untexturedShader);
     UnloadRenderTexture(game.canvas);
     unloadFonts(game.fonts);
     CloseWindow();
@@ -79,6 +81,7 @@ static std::optional<AppError> runGame(const CommandLineOptions& options)
         return AppError::LoadRenderTexture;
     }
     SetTextureFilter(game.canvas.texture, TEXTURE_FILTER_BILINEAR);
+    game.untexturedShader = loadUntexturedShader();
 
     setupLocation(game.world, Location::garden);
     startAudio(game.sounds);
