@@ -57,11 +57,7 @@ static void presentCanvas(const Game& game, const FrameInput& input)
 {
     BeginDrawing();
     ClearBackground({22, 22, 28, 255});
-    const Texture2D& texture = game.canvas.texture;
-    const Rectangle source = {0.0f, 0.0f, static_cast<float>(texture.width), -static_cast<float>(texture.height)};
-    const Rectangle target = {input.letterbox.offsetX, input.letterbox.offsetY, 1280.0f * input.letterbox.scale,
-                              720.0f * input.letterbox.scale};
-    DrawTexturePro(texture, source, target, {0.0f, 0.0f}, 0.0f, WHITE);
+    drawCanvasInWindow(game.canvas, input.letterbox);
     drawFrameRateText(input.windowWidth);
     EndDrawing();
 }
