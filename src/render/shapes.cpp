@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "rlgl.h"
+
 // Twice the signed area of a triangle; negative when its points run
 // counter-clockwise on the screen (y down), the order raylib draws.
 static float signedArea2(Vector2 a, Vector2 b, Vector2 c)
@@ -52,4 +54,17 @@ void drawRotatedEllipse(float centerX, float centerY, float radiusX, float radiu
         points[k] = {centerX + u * ca - v * sa, centerY + u * sa + v * ca};
     }
     drawFilledFan(points, 16, colour);
+}
+
+void drawVerticalGradient(int x, int y, int width, int height, Color top, Color bottom)
+{
+    if (top.a != 255 || bottom.a != 255) {
+        DrawRectangleGradientV(x, y, width, height, top, bottom);
+        return;
+    }
+    rlDrawRenderBatchActive();   // what came before is blended as it was
+    rlDisableColorBlend();
+    DrawRectangleGradientV(x, y, width, height, top, bottom);
+    rlDrawRenderBatchActive();
+    rlEnableColorBlend();
 }
