@@ -18,3 +18,7 @@ void drawRotatedEllipse(float centerX, float centerY, float radiusX, float radiu
 // opaque it is drawn without blending: an opaque colour replaces what is under
 // it either way, and the software rasteriser then skips reading it.
 void drawVerticalGradient(int x, int y, int width, int height, Color top, Color bottom);
+
+// A filled rectangle. A large opaque one is drawn without blending, like an
+// opaque gradient; a small one is not worth the two extra batch flushes.
+void drawFilledRect(int x, int y, int width, int height, Color colour);
