@@ -240,19 +240,13 @@ static FrameCost medianCost(const std::array<FrameCost, rounds>& samples)
     return {median(cpu), median(wall), median(allocations), median(faults)};
 }
 
-// Frames per second of the game's start when it asks for 60, as a player gets them.
-static double paceAtTargetRate(Game& game, int frames)
+// Frames per second of a kind of frame when it asks for 60, as a player gets them.
+static double paceAtTargetRate(Game& game, int scene, int frames)
 {
     SetTargetFPS(60);
-    prepareScene(game, startScene);
-    game.loop.framesPresented = 0;
-    runFrameLoop(game, 30);
-    game.loop.framesPresented = 0;
-    const Counters start = readCounters();
-    runFrameLoop(game, frames);
-    const double seconds = readCounters().wallSeconds - start.wallSeconds;
+    const FrameCost cost = measureScene(game, scene, frames);
     SetTargetFPS(0);
-    return static_cast<double>(frames) / seconds;
+    return 1000.0 / cost.wallMs;
 }
 
 int main()
@@ -296,7 +290,8 @@ int main()
                 start.cpuMs / bare.cpuMs, bare.cpuMs);
     std::printf("busiest picture: %s, %.2f ms, %.2fx the bare loop\n", sceneName(busiestScene), busiest,
                 busiest / bare.cpuMs);
-    std::printf("default start at a 60 FPS target: %.1f frames per second\n", paceAtTargetRate(game, 240));
+    std::printf("at a 60 FPS target: default start %.1f frames per second, bare loop %.1f\n",
+                paceAtTargetRate(game, startScene, 240), paceAtTargetRate(game, bareScene, 240));
 
     UnloadShader(game.untexturedShader);
     UnloadRenderTexture(game.canvas);

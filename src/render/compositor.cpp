@@ -3,6 +3,8 @@
 
 #include "render/compositor.h"
 
+#include <GLFW/glfw3.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +18,7 @@
 #include "render/shapes.h"
 #include "render/table_primitives.h"
 #include "render/untextured_shader.h"
+#include "rlgl.h"
 
 // The colours of one kind of bowl.
 struct BowlColours {
@@ -130,6 +133,17 @@ static void drawPhotoFlash(float flashTimeLeft)
     DrawRectangle(0, 0, 1280, 720, {255, 255, 255, static_cast<unsigned char>(alpha)});
 }
 
+// Hands the layers drawn so far to GL to be filled. A software rasteriser then
+// fills them on its own threads while this one builds the overlay, instead of
+// starting on the whole frame only when it is presented.
+static void startFillingLayersSoFar()
+{
+    rlDrawRenderBatchActive();
+    using FlushFunction = void (*)();
+    const auto flush = reinterpret_cast<FlushFunction>(glfwGetProcAddress("glFlush"));
+    if (flush != nullptr) flush();
+}
+
 UiAction composeFrame(const World& world, const ParticlePool& particles, UiState& ui, const BadgeStats& badges,
                       const BallAim& aim, float pointerX, float pointerY, bool leftPressed, bool muted,
                       bool journalOpen, float flashTimeLeft, const Shader* untexturedShader)
@@ -146,6 +160,7 @@ UiAction composeFrame(const World& world, const ParticlePool& particles, UiState
     drawParticles(particles);
     drawLightsAndWeather(world);
     endUntexturedShapes(untexturedShader);
+    startFillingLayersSoFar();
     drawHintBar(world);
     const UiAction action = drawOverlayUi(ui, world, pointerX, pointerY, leftPressed, muted);
     if (flashTimeLeft > 0.0f) drawPhotoFlash(flashTimeLeft);
