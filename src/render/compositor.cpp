@@ -151,6 +151,7 @@ UiAction composeFrame(const World& world, const ParticlePool& particles, UiState
     ClearBackground({234, 245, 235, 255});
     beginUntexturedShapes(untexturedShader);
     drawLocationScene(world.location, world.clock, world.timeOverride, world.weatherEffects, world.seasonSetting);
+    startFillingLayersSoFar();   // the background, the largest fill of the frame
     drawLocationProps(world);
     drawCareItems(world);
     endUntexturedShapes(untexturedShader);
