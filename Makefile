@@ -48,7 +48,7 @@ bench: deps $(BENCH_DIR)/build.ninja
 
 # Every picture against the same pictures drawn by another revision (default:
 # the merge base with main): make compare-pictures BASE=<revision>
-compare-pictures:
+compare-pictures: deps
 	JOBS=$(JOBS) bash tools/compare-pictures.sh $(BASE)
 
 clean:
