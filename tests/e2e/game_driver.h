@@ -57,8 +57,15 @@ protected:
     // Starts the game, waits for its window and puts the pointer and the focus on it.
     void launch(const std::string& scratch, std::vector<std::string> environment = {})
     {
+        launchCommand(makeScratchDirectory(scratch), {gameBinary(), "--test-frames", "100000"}, std::move(environment));
+    }
+
+    // The same for any command line that runs the game, such as the Windows build under wine.
+    void launchCommand(const std::string& directory, const std::vector<std::string>& command,
+                       std::vector<std::string> environment = {})
+    {
         environment.push_back("DISPLAY=" + display.name);
-        game = startGame(makeScratchDirectory(scratch), environment);
+        game = startProgram(directory, command, environment);
         for (int attempt = 0; attempt < 100 && game.window.empty(); ++attempt) {
             pause(0.2);
             const ProcessResult found = xdo({"search", "--name", "^Tamsel$"});

@@ -19,6 +19,10 @@ struct RunningGame {
 RunningGame startGame(const std::string& directory, const std::vector<std::string>& environment,
                       unsigned frameLimit = 100000);
 
+// The same for any command line (program first), such as the Windows build under wine.
+RunningGame startProgram(const std::string& directory, const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& environment);
+
 // Whether the game is still running: it has neither crashed nor exited.
 bool stillRunning(const RunningGame& game);
 
