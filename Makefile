@@ -52,7 +52,7 @@ windows-test: windows build
 	ctest --test-dir $(WINDOWS_DIR) -L unit --output-on-failure -j $(JOBS)
 	ctest --test-dir $(BUILD_DIR) -L wine --output-on-failure
 
-test: unit-test sanitize-test e2e-test
+test: unit-test sanitize-test e2e-test windows-test
 
 $(BENCH_DIR)/build.ninja: | deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAMSEL_BENCHMARKS=ON -DBUILD_TESTING=OFF

@@ -10,6 +10,7 @@
 #include "common/log.h"
 #include "raygui.h"
 #include "render/embedded_fonts.h"
+#include "render/font_bytes_check.h"
 
 FontManager* fontManagerRef = nullptr;
 
@@ -77,6 +78,8 @@ static bool isBuiltFont(const Font& font)
 std::optional<Font> loadFontFromBytes(const unsigned char* data, size_t size)
 {
     if (data == nullptr || size == 0 || size > static_cast<size_t>(INT_MAX)) return std::nullopt;
+    // raylib passes the font reader no length: a file cut short would be read past its end.
+    if (!fontTablesLieInside(data, size)) return std::nullopt;
     Font font = LoadFontFromMemory(".ttf", data, static_cast<int>(size), 48, nullptr, 0);
     if (!isBuiltFont(font)) {
         // A half-built font is ours to free; raylib's default font is not.

@@ -33,7 +33,7 @@ extern FontManager* fontManagerRef;
 void loadEmbeddedFonts(FontManager& fonts);
 
 // Builds a font at size 48 from a font file's bytes, with bilinear filtering;
-// none when raylib could not really build it.
+// none when the bytes are no whole font file or raylib could not really build it.
 std::optional<Font> loadFontFromBytes(const unsigned char* data, size_t size);
 
 // The chosen style's font when loaded, else the other one, else null.

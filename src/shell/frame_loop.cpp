@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/log.h"
+#include "platform/stop_requests.h"
 #include "render/compositor.h"
 #include "render/font_manager.h"
 #include "shell/canvas_drawing.h"
@@ -99,5 +100,7 @@ void runFrameLoop(Game& game, std::optional<uint32_t> frameLimit)
             logLine(LogLevel::info, "Reached target frame limit (%u frames). Exiting cleanly.", *frameLimit);
             return;
         }
+        // A stop asked for by the system ends the run here, after a whole frame.
+        if (stopRequested()) return;
     }
 }

@@ -6,5 +6,6 @@
 
 #include "shell/game.h"
 
-// Runs frames until the window is closed, the game quits or the frame limit is reached.
+// Runs frames until the window is closed, the game quits, the frame limit is
+// reached or the system asks the game to stop.
 void runFrameLoop(Game& game, std::optional<uint32_t> frameLimit);

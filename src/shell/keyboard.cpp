@@ -82,7 +82,6 @@ void countPhoto(Game& game)
 {
     game.badges.photosTaken += 1;
     checkBadgeUnlocks(game.badges);
-    game.loop.flashTimeLeft = photoFlashSeconds;
 }
 
 bool handleLetterKeys(Game& game, const FrameInput& input, float dt)
@@ -91,7 +90,7 @@ bool handleLetterKeys(Game& game, const FrameInput& input, float dt)
     if (input.weatherKeyPressed) cycleWeather(game.world.weatherEffects);
     if (input.seasonKeyPressed) cycleSeason(game.world, systemClockSeconds());
     if (input.photoKeyPressed) {
-        countPhoto(game);
+        game.loop.flashTimeLeft = photoFlashSeconds;
         return true;
     }
     if (game.loop.flashTimeLeft > 0.0f) game.loop.flashTimeLeft -= dt;

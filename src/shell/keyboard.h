@@ -20,8 +20,9 @@ void cycleWeather(WeatherEffects& weather);
 // that the new effective season (at clock time t) does not have.
 void cycleSeason(World& world, int64_t t);
 
-// A photo is counted, checked for badges and flashes.
+// A photo that was written is counted and checked for badges.
 void countPhoto(Game& game);
 
-// T, W, S and C, then the photo flash's countdown; true when a photo was taken.
+// T, W, S and C, then the photo flash's countdown; true when C asks for a photo,
+// whose flash then starts.
 bool handleLetterKeys(Game& game, const FrameInput& input, float dt);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/log.h"
+#include "platform/stop_requests.h"
 #include "raylib.h"
 #include "render/font_manager.h"
 #include "shell/command_line.h"
@@ -65,6 +66,8 @@ static void shutDown(Game& game)
 // A whole run after a successful command-line scan.
 static std::optional<AppError> runGame(const CommandLineOptions& options)
 {
+    // Before the window, so that a stop asked for during start-up still ends in the normal shutdown.
+    installStopRequestHandlers();
     if (!openWindow(options)) return AppError::InitWindow;
 
     Game game;
@@ -84,6 +87,7 @@ static std::optional<AppError> runGame(const CommandLineOptions& options)
 
     runFrameLoop(game, options.frameLimit);
     shutDown(game);
+    shutdownFinished();
     return std::nullopt;
 }
 

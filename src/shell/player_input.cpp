@@ -11,9 +11,10 @@ void handlePlayerInput(Game& game, const FrameInput& input)
     handleWindowKeys(game, input);
     runPointerTool(game, input, dt);
     if (handleLetterKeys(game, input, dt)) {
-        // The shutter sounds first; the snapshot holds the last frame, before the flash.
+        // The shutter sounds first; the snapshot holds the last frame, before the
+        // flash. Only a photo that reached the disk counts.
         playSoundEffect(game.sounds, SoundEffect::shutter, 0.55f, game.loop.muted);
-        writeSnapshot();
+        if (writeSnapshot()) countPhoto(game);
     }
     if (input.melodyKeyPressed) playSoundEffect(game.sounds, SoundEffect::melody, 0.45f, game.loop.muted);
     if (input.journalKeyPressed) game.loop.journalOpen = !game.loop.journalOpen;

@@ -2,16 +2,14 @@
 
 #include "shell/save_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "common/app_error.h"
 #include "common/log.h"
+#include "platform/file_replace.h"
+#include "raylib.h"
 #include "world/clock_rules.h"
 
 SaveData makeSaveData(const World& world, int64_t clockSeconds)
@@ -104,39 +102,6 @@ bool serializeSaveData(const SaveData& data, SaveText& text)
     return true;
 }
 
-// Writes every byte to the descriptor; false on any short or failed write.
-static bool writeAll(int fd, const char* text, size_t length)
-{
-    while (length > 0) {
-        const ssize_t written = write(fd, text, length);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        text += written;
-        length -= static_cast<size_t>(written);
-    }
-    return true;
-}
-
-bool writeFileReplacing(const char* path, const char* text, size_t length)
-{
-    // A file the player may not write (made read-only, say) is not replaced.
-    if (access(path, F_OK) == 0 && access(path, W_OK) != 0) return false;
-
-    char temporary[4096];
-    const int size = std::snprintf(temporary, sizeof temporary, "%s.tmp", path);
-    if (size < 0 || static_cast<size_t>(size) >= sizeof temporary) return false;
-
-    const int fd = open(temporary, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return false;
-    const bool written = writeAll(fd, text, length) && fsync(fd) == 0;
-    const bool closed = close(fd) == 0;
-    if (!written || !closed || std::rename(temporary, path) != 0) {
-        std::remove(temporary);
-        return false;
-    }
-    return true;
-}
-
 void saveGame(const World& world)
 {
     const SaveData data = makeSaveData(world, systemClockSeconds());
@@ -145,9 +110,12 @@ void saveGame(const World& world)
         logLine(LogLevel::error, "Failed to serialize save: %s", appErrorName(AppError::OutOfMemory));
         return;
     }
-    if (writeFileReplacing(saveFileName, text.data, text.length))
+    if (const std::optional<FileWriteError> failure = replaceFileContents(saveFileName, text.data, text.length)) {
+        logLine(LogLevel::error, "Failed to write %s: %s", saveFileName, fileWriteErrorText(*failure));
+    } else {
+        // raylib's own line, as its text-file writer prints it on standard output.
+        TraceLog(LOG_INFO, "FILEIO: [%s] Text file saved successfully", saveFileName);
         logLine(LogLevel::info, "Game saved to %s", saveFileName);
-    else
-        logLine(LogLevel::error, "Failed to write %s", saveFileName);
+    }
     freeSaveText(text);
 }

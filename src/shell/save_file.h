@@ -39,10 +39,5 @@ bool serializeSaveData(const SaveData& data, SaveText& text);
 
 void freeSaveText(SaveText& text);
 
-// Writes the text to a temporary file beside `path` and renames it over `path`
-// once it is all on disk, so `path` is always the old file or the new one. A
-// `path` that exists but may not be written is left alone. True on success.
-bool writeFileReplacing(const char* path, const char* text, size_t length);
-
 // Writes "tamsel-save.json" in the working directory and logs the outcome.
 void saveGame(const World& world);

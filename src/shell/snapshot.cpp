@@ -1,9 +1,59 @@
+// The snapshot: the window's picture read back as raylib's screenshot reads it,
+// encoded to PNG in memory and written so that a failure keeps the old one.
+
 #include "shell/snapshot.h"
 
-#include "raylib.h"
+#include <cerrno>
+#include <optional>
 
-void writeSnapshot()
+#include "common/log.h"
+#include "platform/file_replace.h"
+#include "raylib.h"
+#include "rlgl.h"
+
+// The window's picture at the size raylib's screenshot takes: the render size,
+// scaled on a high-DPI window.
+static Image readWindowPicture()
 {
-    // raylib writes it under the working directory it found when the window opened.
-    TakeScreenshot(snapshotFileName);
+    Vector2 scale = {1.0f, 1.0f};
+    if (IsWindowState(FLAG_WINDOW_HIGHDPI)) scale = GetWindowScaleDPI();
+    const int width = static_cast<int>(static_cast<float>(GetRenderWidth()) * scale.x);
+    const int height = static_cast<int>(static_cast<float>(GetRenderHeight()) * scale.y);
+    Image picture = {};
+    picture.data = rlReadScreenPixels(width, height);
+    picture.width = width;
+    picture.height = height;
+    picture.mipmaps = 1;
+    picture.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
+    return picture;
+}
+
+// Encodes and writes the picture; the reason when it could not be written.
+static std::optional<FileWriteError> writePicture(const Image& picture)
+{
+    if (picture.data == nullptr) return FileWriteError{ENOMEM};
+    int size = 0;
+    unsigned char* png = ExportImageToMemory(picture, ".png", &size);
+    if (png == nullptr || size <= 0) {
+        MemFree(png);
+        return FileWriteError{ENOMEM};
+    }
+    const std::optional<FileWriteError> failure = replaceFileContents(snapshotFileName, png, static_cast<size_t>(size));
+    MemFree(png);
+    return failure;
+}
+
+bool writeSnapshot()
+{
+    Image picture = readWindowPicture();
+    const std::optional<FileWriteError> failure = writePicture(picture);
+    MemFree(picture.data);
+    if (failure) {
+        logLine(LogLevel::error, "Failed to write %s: %s", snapshotFileName, fileWriteErrorText(*failure));
+        return false;
+    }
+    // raylib's own line for a screenshot, with the folder it names. The game
+    // never changes its working directory, so it is the one the window opened in.
+    TraceLog(LOG_INFO, "SYSTEM: [%s/%s] Screenshot taken successfully", GetWorkingDirectory(), snapshotFileName);
+    return true;
 }

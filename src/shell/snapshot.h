@@ -4,5 +4,6 @@
 inline constexpr const char* snapshotFileName = "tamsel-snapshot.png";
 
 // Writes the window's last picture as "tamsel-snapshot.png" into the working
-// directory, over the previous one. Needs the window.
-void writeSnapshot();
+// directory, replacing the previous one only once the new one is whole. Logs
+// the outcome; false when nothing was written. Needs the window.
+bool writeSnapshot();

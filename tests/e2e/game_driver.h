@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "background_game.h"
@@ -57,15 +58,23 @@ protected:
     // Starts the game, waits for its window and puts the pointer and the focus on it.
     void launch(const std::string& scratch, std::vector<std::string> environment = {})
     {
-        launchCommand(makeScratchDirectory(scratch), {gameBinary(), "--test-frames", "100000"}, std::move(environment));
+        launchIn(makeScratchDirectory(scratch), {}, std::move(environment));
+    }
+
+    // The same in a folder the test has prepared, started as the options ask.
+    void launchIn(const std::string& directory, const GameStartOptions& options,
+                  std::vector<std::string> environment = {})
+    {
+        launchCommand(directory, {gameBinary(), "--test-frames", std::to_string(options.frameLimit)},
+                      std::move(environment), options);
     }
 
     // The same for any command line that runs the game, such as the Windows build under wine.
     void launchCommand(const std::string& directory, const std::vector<std::string>& command,
-                       std::vector<std::string> environment = {})
+                       std::vector<std::string> environment = {}, const GameStartOptions& options = {})
     {
         environment.push_back("DISPLAY=" + display.name);
-        game = startProgram(directory, command, environment);
+        game = startProgram(directory, command, environment, options);
         for (int attempt = 0; attempt < 100 && game.window.empty(); ++attempt) {
             pause(0.2);
             const ProcessResult found = xdo({"search", "--name", "^Tamsel$"});

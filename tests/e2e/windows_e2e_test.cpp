@@ -54,6 +54,17 @@ bool waitForLog(const RunningGame& game, const std::string& text, double timeout
     return false;
 }
 
+// The names of temporary save files left in the folder, one a line.
+std::string temporarySaveFiles(const fs::path& directory)
+{
+    std::string names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("tamsel-save.json.", 0) == 0) names += name + "\n";
+    }
+    return names;
+}
+
 const std::string saveHead = R"({"version":1,"lastVisitTimestamp":)";
 
 // The save text after the timestamp, for a location and the start's gourmet and catnip.
@@ -180,7 +191,7 @@ TEST_F(PlayerAtTheWindows, SaveGameWritesTheGardenWithThreeRations)
     const std::string text = waitForFile(fs::path(game.directory) / "tamsel-save.json", 10.0);
     EXPECT_TRUE(isSaveLine(text, saveTail("Public Garden", 3)));
     EXPECT_TRUE(waitForLog(game, "info: Game saved to tamsel-save.json\n", 5.0)) << standardError(game);
-    EXPECT_FALSE(fs::exists(fs::path(game.directory) / "tamsel-save.json.tmp"));
+    EXPECT_EQ(temporarySaveFiles(game.directory), "");
     quitAt(quitX, buttonRowY);
 }
 
@@ -229,11 +240,12 @@ TEST_F(PlayerWithBlockedSave, FailedSaveIsLoggedAndTheGameRunsOn)
     launch("windows-blocked-save");
     pressKey("Escape");
     clickAt(saveGameX, buttonRowY);
-    EXPECT_TRUE(waitForLog(game, "error: Failed to write tamsel-save.json\n", 10.0)) << standardError(game);
+    EXPECT_TRUE(waitForLog(game, "error: Failed to write tamsel-save.json: Is a directory\n", 10.0))
+        << standardError(game);
     pause(1.0);
     EXPECT_TRUE(stillRunning(game));
     EXPECT_TRUE(fs::is_directory(fs::path(game.directory) / "tamsel-save.json"));
-    EXPECT_FALSE(fs::exists(fs::path(game.directory) / "tamsel-save.json.tmp"));
+    EXPECT_EQ(temporarySaveFiles(game.directory), "");
     EXPECT_EQ(gameLogLines(standardError(game)).find("Game saved"), std::string::npos);
     quitAt(quitX, buttonRowY);
 }

@@ -49,14 +49,21 @@ TEST(EmbeddedFonts, BothLoadAndTheGuiGetsTheChosenOne)
     EXPECT_FALSE(fonts.interLoaded);
 }
 
-TEST(EmbeddedFonts, BytesThatAreNoFontAreRejected)
+TEST(EmbeddedFonts, BytesThatAreNoWholeFontNeverReachTheLoader)
 {
-    // raylib answers these with its own default font, which IsFontValid accepts.
+    // Each would be read past its end by the font reader, which is handed no length.
+    const std::vector<unsigned char> nunito(nunitoData, nunitoData + nunitoDataSize);
+    const std::vector<unsigned char> cutShort(nunito.begin(), nunito.begin() + 3000);
     const std::vector<unsigned char> garbage(4096, 0x41);
-    EXPECT_FALSE(loadFontFromBytes(garbage.data(), garbage.size()).has_value());
+    std::vector<unsigned char> pastTheEnd = nunito;
+    for (int i = 0; i < 4; ++i) pastTheEnd[12 + 12 + i] = 0xFF;   // the first table's length
+    const std::vector<unsigned char>* broken[] = {&cutShort, &garbage, &pastTheEnd};
+    for (const std::vector<unsigned char>* bytes : broken)
+        EXPECT_FALSE(loadFontFromBytes(bytes->data(), bytes->size()).has_value());
     EXPECT_FALSE(loadFontFromBytes(nullptr, 0).has_value());
-    const std::optional<Font> real = loadFontFromBytes(nunitoData, nunitoDataSize);
+    const std::optional<Font> real = loadFontFromBytes(nunito.data(), nunito.size());
     ASSERT_TRUE(real.has_value());
+    EXPECT_NE(real->texture.id, GetFontDefault().texture.id);
     UnloadFont(*real);
 }
 

@@ -1,7 +1,9 @@
 #include "background_game.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,11 +17,36 @@
 
 RunningGame startGame(const std::string& directory, const std::vector<std::string>& environment, unsigned frameLimit)
 {
-    return startProgram(directory, {gameBinary(), "--test-frames", std::to_string(frameLimit)}, environment);
+    GameStartOptions options;
+    options.frameLimit = frameLimit;
+    return startGame(directory, environment, options);
+}
+
+// In the child before exec: the limits and the user the options ask for, and the
+// stop signals at their defaults, whatever the test runner had set.
+static bool applyStartOptions(const GameStartOptions& options)
+{
+    for (int signalNumber : {SIGTERM, SIGINT, SIGHUP}) signal(signalNumber, SIG_DFL);
+    if (options.fileSizeLimit >= 0) {
+        const rlimit limit = {static_cast<rlim_t>(options.fileSizeLimit), static_cast<rlim_t>(options.fileSizeLimit)};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+    }
+    if (options.asOrdinaryUser && geteuid() == 0) {
+        constexpr uid_t nobody = 65534;
+        if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0) return false;
+    }
+    return true;
+}
+
+RunningGame startGame(const std::string& directory, const std::vector<std::string>& environment,
+                      const GameStartOptions& options)
+{
+    return startProgram(directory, {gameBinary(), "--test-frames", std::to_string(options.frameLimit)}, environment,
+                        options);
 }
 
 RunningGame startProgram(const std::string& directory, const std::vector<std::string>& arguments,
-                         const std::vector<std::string>& environment)
+                         const std::vector<std::string>& environment, const GameStartOptions& options)
 {
     RunningGame game;
     game.directory = directory;
@@ -31,6 +58,7 @@ RunningGame startProgram(const std::string& directory, const std::vector<std::st
         const int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(out, STDOUT_FILENO);
         dup2(err, STDERR_FILENO);
+        if (!applyStartOptions(options)) _exit(125);
         becomeProgram(arguments, environment, "");
     }
     game.pid = child;

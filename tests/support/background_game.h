@@ -14,14 +14,24 @@ struct RunningGame {
     int exitStatus = -1;   // once it has ended
 };
 
+// How the game's process is started, beyond its folder and environment.
+struct GameStartOptions {
+    unsigned frameLimit = 100000;   // only guards against a run that never ends
+    bool asOrdinaryUser = false;    // as "nobody" when the tests run as root, whom file modes do not bind
+    long long fileSizeLimit = -1;   // the largest file it may write, in bytes, as on a full disk; -1: no limit
+};
+
 // Starts the game in `directory` with the extra environment ("NAME=value") and a
 // frame limit that only guards against a run that never ends.
 RunningGame startGame(const std::string& directory, const std::vector<std::string>& environment,
                       unsigned frameLimit = 100000);
+RunningGame startGame(const std::string& directory, const std::vector<std::string>& environment,
+                      const GameStartOptions& options);
 
-// The same for any command line (program first), such as the Windows build under wine.
+// The same for any command line (program first), such as the Windows build under
+// wine; the command line carries its own frame limit.
 RunningGame startProgram(const std::string& directory, const std::vector<std::string>& arguments,
-                         const std::vector<std::string>& environment);
+                         const std::vector<std::string>& environment, const GameStartOptions& options = {});
 
 // Whether the game is still running: it has neither crashed nor exited.
 bool stillRunning(const RunningGame& game);

@@ -231,6 +231,17 @@ TEST_F(TamselExeUnderWine, LevelWordsAreColouredOnAConsole)
         << run.output;
 }
 
+// Ctrl+C in the console ends the frame loop, and the normal shutdown runs.
+TEST_F(TamselExeUnderWine, CtrlCInTheConsoleEndsWithTheNormalShutdown)
+{
+    const TerminalRun run = runOnTerminal(windowsGameCommand({"--headless", "--test-frames", "20000"}), onDisplay(),
+                                          makeScratchDirectory("wine-ctrl-c"), 120.0, "Initialized Tamsel", "\x03");
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_NE(run.output.find("\x1b[0mTamsel engine shutdown cleanly after "), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Reached target frame limit"), std::string::npos) << run.output;
+}
+
 // Esc and "Save Game" write the save file into the working directory.
 TEST_F(TamselExeUnderWine, SaveGameWritesTheSaveFile)
 {
@@ -254,7 +265,7 @@ TEST_F(TamselExeUnderWine, FailedSaveIsLoggedAndTheGameRunsOn)
         fs::create_directory(directory / "tamsel-save.json");
     }));
     saveFromTheSettings();
-    EXPECT_TRUE(waitForLog("error: Failed to write tamsel-save.json", 15.0));
+    EXPECT_TRUE(waitForLog("error: Failed to write tamsel-save.json: Is a directory\n", 15.0));
     pause(1.0);
     EXPECT_TRUE(stillRunning(game));
     EXPECT_TRUE(fs::is_directory(fs::path(game.directory) / "tamsel-save.json"));
@@ -317,4 +328,43 @@ TEST_F(TamselExeUnderWine, SnapshotIsTheGardenAsOnLinux)
     EXPECT_LT(strongDifferences(windows, linux, scenery, 60), 1280 * 580 / 50);
     UnloadImage(windows);
     UnloadImage(linux);
+}
+
+// A link at the snapshot's name is replaced by the picture, never followed.
+TEST_F(TamselExeUnderWine, ALinkAtTheSnapshotIsReplacedNotFollowed)
+{
+    const std::string bait = "not the game's to write";
+    fs::path outside;
+    ASSERT_NO_FATAL_FAILURE(launchExe("wine-snapshot-link", [&](const fs::path& directory) {
+        outside = directory / "elsewhere.png";
+        std::FILE* file = std::fopen(outside.string().c_str(), "wb");
+        std::fputs(bait.c_str(), file);
+        std::fclose(file);
+        fs::create_symlink(outside, directory / "tamsel-snapshot.png");
+    }));
+    pressKey("c");
+    const fs::path snapshot = fs::path(game.directory) / "tamsel-snapshot.png";
+    for (int attempt = 0; attempt < 100 && fs::is_symlink(snapshot); ++attempt) pause(0.1);
+    pause(0.3);
+    EXPECT_FALSE(fs::is_symlink(snapshot));
+    Image photo = LoadImage(snapshot.string().c_str());
+    EXPECT_EQ(photo.width, 1280);
+    EXPECT_EQ(photo.height, 720);
+    UnloadImage(photo);
+    EXPECT_EQ(fileText(outside.string()), bait);
+    EXPECT_TRUE(stillRunning(game));
+}
+
+// A snapshot that cannot be written is logged, and the game runs on.
+TEST_F(TamselExeUnderWine, ASnapshotThatCannotBeWrittenIsLogged)
+{
+    ASSERT_NO_FATAL_FAILURE(launchExe("wine-snapshot-blocked", [](const fs::path& directory) {
+        fs::create_directory(directory / "tamsel-snapshot.png");
+    }));
+    pressKey("c");
+    EXPECT_TRUE(waitForLog("error: Failed to write tamsel-snapshot.png: Is a directory\n", 15.0));
+    pause(0.5);
+    EXPECT_TRUE(stillRunning(game));
+    EXPECT_TRUE(fs::is_directory(fs::path(game.directory) / "tamsel-snapshot.png"));
+    EXPECT_EQ(fs::directory_iterator(fs::path(game.directory) / "tamsel-snapshot.png"), fs::directory_iterator());
 }

@@ -201,7 +201,6 @@ TEST(Photos, EachPhotoCountsFlashesAndUnlocksItsBadges)
     EXPECT_EQ(game->badges.photosTaken, 1u);
     EXPECT_TRUE(game->badges.unlocked[0]) << "Shutter Companion";
     EXPECT_FALSE(game->badges.unlocked[1]);
-    EXPECT_FLOAT_EQ(game->loop.flashTimeLeft, 0.35f);
     for (int i = 0; i < 8; ++i) countPhoto(*game);
     EXPECT_FALSE(game->badges.unlocked[1]) << "nine photos";
     countPhoto(*game);
@@ -212,6 +211,7 @@ TEST(Photos, EachPhotoCountsFlashesAndUnlocksItsBadges)
     game->loop.flashTimeLeft = 0.1f;
     EXPECT_TRUE(handleLetterKeys(*game, photo, 0.05f));
     EXPECT_FLOAT_EQ(game->loop.flashTimeLeft, 0.35f) << "the photo frame does not count down";
+    EXPECT_EQ(game->badges.photosTaken, 10u) << "counted only once the snapshot is written";
 }
 
 TEST(Photos, TheFlashRunsDownToAtMostAFrameBelowZero)

@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <memory>
-#include <sstream>
+#include <set>
 #include <string>
 
+#include "raylib.h"
+#include "scratch_files.h"
 #include "shell/save_file.h"
 #include "world/clock_rules.h"
 
@@ -29,62 +25,8 @@ std::string serialized(const SaveData& data)
     return result;
 }
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-void writeFile(const fs::path& path, const std::string& text)
-{
-    std::ofstream file(path, std::ios::binary);
-    file << text;
-}
-
-// Runs a check as an ordinary user, since file modes do not bind root: as root,
-// the directory is handed to "nobody" and the check runs in a child that has
-// dropped its privileges. True when the check held.
-bool holdsAsOrdinaryUser(const fs::path& directory, const std::function<bool()>& check)
-{
-    if (geteuid() != 0) return check();
-    constexpr uid_t nobody = 65534;
-    if (chown(directory.c_str(), nobody, nobody) != 0) return false;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(directory))
-        if (chown(entry.path().c_str(), nobody, nobody) != 0) return false;
-    const pid_t child = fork();
-    if (child == 0) {
-        if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(2);
-        _exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// A fresh directory of its own, made the working directory for the test.
-class SaveFileDirectory : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        directory = fs::temp_directory_path() /
-                    ("tamsel-save-test-" + std::to_string(getpid()) + "-" +
-                     testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(directory);
-        fs::create_directories(directory);
-        previous = fs::current_path();
-        fs::current_path(directory);
-    }
-    void TearDown() override
-    {
-        fs::current_path(previous);
-        fs::permissions(directory, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(directory);
-    }
-    fs::path directory;
-    fs::path previous;
-};
+// A fresh working directory for each save.
+class SaveFileDirectory : public ScratchWorkingDirectory {};
 
 struct LocationCase {
     Location location;
@@ -147,65 +89,23 @@ TEST(SaveText, StringsEscapeOnlyQuoteBackslashAndControls)
               R"({"version":1,"lastVisitTimestamp":0,"locationId":"a\"b\\c\nd\te\u0001f'g/h","inventory":{"kibblePortions":0,"gourmetCans":0,"catnipTreats":0},"journal":null})");
 }
 
-TEST_F(SaveFileDirectory, WritesAndReplacesTheWholeFile)
-{
-    ASSERT_TRUE(writeFileReplacing("out.json", "first, longer text", 18));
-    EXPECT_EQ(readFile("out.json"), "first, longer text");
-    ASSERT_TRUE(writeFileReplacing("out.json", "second", 6));
-    EXPECT_EQ(readFile("out.json"), "second");
-    EXPECT_FALSE(fs::exists("out.json.tmp"));
-}
-
-TEST_F(SaveFileDirectory, FailedWriteKeepsThePreviousSave)
-{
-    writeFile("out.json", "old save");
-    fs::create_directory("out.json.tmp");   // the temporary file cannot be made
-    EXPECT_FALSE(writeFileReplacing("out.json", "new save", 8));
-    EXPECT_EQ(readFile("out.json"), "old save");
-}
-
-TEST_F(SaveFileDirectory, TargetThatIsADirectoryFails)
-{
-    fs::create_directory("out.json");
-    writeFile("out.json/inside", "kept");
-    EXPECT_FALSE(writeFileReplacing("out.json", "new save", 8));
-    EXPECT_TRUE(fs::is_directory("out.json"));
-    EXPECT_EQ(readFile("out.json/inside"), "kept");
-    EXPECT_FALSE(fs::exists("out.json.tmp"));
-}
-
-TEST_F(SaveFileDirectory, ReadOnlySaveIsNotReplaced)
-{
-    writeFile("out.json", "old save");
-    fs::permissions("out.json", fs::perms::owner_read);
-    EXPECT_TRUE(holdsAsOrdinaryUser(directory, [] {
-        return !writeFileReplacing("out.json", "new save", 8) && readFile("out.json") == "old save";
-    }));
-    EXPECT_EQ(readFile("out.json"), "old save");
-}
-
-TEST_F(SaveFileDirectory, UnwritableDirectoryFails)
-{
-    writeFile("out.json", "old save");
-    fs::permissions(directory, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_TRUE(holdsAsOrdinaryUser(directory, [] {
-        return !writeFileReplacing("out.json", "new save", 8) && readFile("out.json") == "old save";
-    }));
-    EXPECT_EQ(readFile("out.json"), "old save");
-}
-
 TEST_F(SaveFileDirectory, SaveGameWritesOneLineAndLogsIt)
 {
     auto world = std::make_unique<World>();
     world->location = Location::rooftop;
     world->kibblePortions = 8;
     const int64_t before = systemClockSeconds();
+    // raylib's default level, whatever a test before this one in the same process set
+    SetTraceLogLevel(LOG_INFO);
+    testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     saveGame(*world);
     const std::string log = testing::internal::GetCapturedStderr();
+    const std::string raylibLog = testing::internal::GetCapturedStdout();
     const int64_t after = systemClockSeconds();
 
     EXPECT_EQ(log, "info: Game saved to tamsel-save.json\n");
+    EXPECT_EQ(raylibLog, "INFO: FILEIO: [tamsel-save.json] Text file saved successfully\n");
     const std::string text = readFile("tamsel-save.json");
     const std::string head = R"({"version":1,"lastVisitTimestamp":)";
     const std::string tail =
@@ -218,7 +118,7 @@ TEST_F(SaveFileDirectory, SaveGameWritesOneLineAndLogsIt)
     EXPECT_EQ(milliseconds % 1000, 0);
     EXPECT_GE(milliseconds, before * 1000);
     EXPECT_LE(milliseconds, after * 1000);
-    EXPECT_FALSE(fs::exists("tamsel-save.json.tmp"));
+    EXPECT_EQ(namesIn(directory), std::set<std::string>{"tamsel-save.json"});
 }
 
 TEST_F(SaveFileDirectory, SaveIntoADirectoryLogsTheErrorAndGoesOn)
@@ -228,7 +128,7 @@ TEST_F(SaveFileDirectory, SaveIntoADirectoryLogsTheErrorAndGoesOn)
     testing::internal::CaptureStderr();
     saveGame(*world);
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(log, "error: Failed to write tamsel-save.json\n");
+    EXPECT_EQ(log, "error: Failed to write tamsel-save.json: Is a directory\n");
     EXPECT_TRUE(fs::is_directory("tamsel-save.json"));
-    EXPECT_FALSE(fs::exists("tamsel-save.json.tmp"));
+    EXPECT_EQ(namesIn(directory), std::set<std::string>{"tamsel-save.json"});
 }

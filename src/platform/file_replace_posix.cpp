@@ -1,0 +1,154 @@
+// Writing a whole file through a new file beside it, renamed over the old one
+// once it is complete, so that nobody can redirect the write and no failure
+// leaves the file half-written.
+
+#include "platform/file_replace.h"
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+// How many unique names are tried before giving up; another writer taking all
+// of them in a row means something is wrong.
+static constexpr int temporaryNameAttempts = 64;
+
+// The permissions of a file that replaces none, before the umask.
+static constexpr mode_t newFileMode = 0644;
+
+// While it is written, the new file is readable by its owner alone.
+static constexpr mode_t privateFileMode = 0600;
+
+// Long enough for any path the system accepts and the name's suffix.
+static constexpr size_t temporaryPathCapacity = 4096 + 16;
+
+// What stands at the target's name, looked at without following a link.
+struct ExistingFile {
+    bool regular = false;   // a plain file: not missing, a link, a directory or other
+    mode_t permissions = 0;
+};
+
+static ExistingFile lookAtTarget(const char* path)
+{
+    ExistingFile existing;
+    struct stat status {};
+    if (lstat(path, &status) == 0 && S_ISREG(status.st_mode)) {
+        existing.regular = true;
+        existing.permissions = status.st_mode & 0777;
+    }
+    return existing;
+}
+
+// Six letters or digits that nobody can guess ahead of the write.
+static void fillRandomSuffix(char* suffix, int attempt)
+{
+    static const char alphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    unsigned char noise[6] = {};
+    if (getrandom(noise, sizeof noise, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof noise)) {
+        // Without the system's randomness the names are only guessable, not
+        // unsafe: the exclusive create never opens a file that is already there.
+        timespec now {};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const unsigned long long mixed = static_cast<unsigned long long>(now.tv_nsec) * 2654435761u +
+                                         static_cast<unsigned long long>(getpid()) * 40503u +
+                                         static_cast<unsigned long long>(attempt);
+        for (size_t i = 0; i < sizeof noise; i++) noise[i] = static_cast<unsigned char>(mixed >> (8 * i));
+    }
+    for (size_t i = 0; i < sizeof noise; i++) suffix[i] = alphabet[noise[i] % (sizeof alphabet - 1)];
+    suffix[sizeof noise] = '\0';
+}
+
+// Creates a new file "<path>.XXXXXX" in the target's folder: never an existing
+// file, never through a link. Returns its descriptor, or -1 with errno set.
+static int createTemporaryFile(const char* path, mode_t mode, char (&temporary)[temporaryPathCapacity])
+{
+    const size_t pathLength = std::strlen(path);
+    if (pathLength + 8 > sizeof temporary) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    std::memcpy(temporary, path, pathLength);
+    temporary[pathLength] = '.';
+    for (int attempt = 0; attempt < temporaryNameAttempts; attempt++) {
+        fillRandomSuffix(temporary + pathLength + 1, attempt);
+        const int fd = open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Writes every byte, going on after short writes and interruptions; 0 or an errno value.
+static int writeAll(int fd, const unsigned char* bytes, size_t length)
+{
+    while (length > 0) {
+        const ssize_t written = write(fd, bytes, length);
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return errno;
+        if (written == 0) return EIO;
+        bytes += written;
+        length -= static_cast<size_t>(written);
+    }
+    return 0;
+}
+
+// The bytes written, on the disk and the descriptor closed; 0 or the first errno value.
+static int fillAndClose(int fd, const void* bytes, size_t length)
+{
+    int error = writeAll(fd, static_cast<const unsigned char*>(bytes), length);
+    if (error == 0 && fsync(fd) != 0) error = errno;
+    if (close(fd) != 0 && error == 0) error = errno;
+    return error;
+}
+
+// Whether a failed create says that the folder takes no new file, while a file
+// already in it may still be written.
+static bool folderTakesNoNewFile(int error)
+{
+    return error == EACCES || error == EPERM;
+}
+
+// The plain write: the existing file truncated and written over, never through a link.
+static std::optional<FileWriteError> rewriteInPlace(const char* path, const void* bytes, size_t length)
+{
+    const int fd = open(path, O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return FileWriteError{errno};
+    if (const int error = fillAndClose(fd, bytes, length)) return FileWriteError{error};
+    return std::nullopt;
+}
+
+std::optional<FileWriteError> replaceFileContents(const char* path, const void* bytes, size_t length)
+{
+    const ExistingFile existing = lookAtTarget(path);
+    // A file the player made read-only is left alone, as a plain write would leave it.
+    if (existing.regular && access(path, W_OK) != 0) return FileWriteError{errno};
+
+    char temporary[temporaryPathCapacity];
+    const int fd = createTemporaryFile(path, existing.regular ? privateFileMode : newFileMode, temporary);
+    if (fd < 0) {
+        const int error = errno;
+        if (existing.regular && folderTakesNoNewFile(error)) return rewriteInPlace(path, bytes, length);
+        return FileWriteError{error};
+    }
+    // The new file keeps the old one's permissions; where the file system cannot
+    // set them it stays private, never more open than before.
+    if (existing.regular) (void)fchmod(fd, existing.permissions);
+
+    int error = fillAndClose(fd, bytes, length);
+    if (error == 0 && rename(temporary, path) != 0) error = errno;
+    if (error != 0) {
+        unlink(temporary);
+        return FileWriteError{error};
+    }
+    return std::nullopt;
+}
+
+const char* fileWriteErrorText(FileWriteError error)
+{
+    return std::strerror(error.errorNumber);
+}

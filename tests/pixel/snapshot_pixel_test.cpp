@@ -1,0 +1,47 @@
+// The snapshot holds what raylib's own screenshot of the window holds: the same
+// size and the same pixels, as the same PNG bytes.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "canvas_capture.h"
+#include "process_harness.h"
+#include "raylib.h"
+#include "scratch_files.h"
+#include "shell/snapshot.h"
+
+namespace fs = std::filesystem;
+
+TEST(Snapshot, IsTheScreenshotRaylibTakesOfTheWindow)
+{
+    // Both write into the working directory the window opened in.
+    const char* screenshotName = "raylib-screenshot-for-comparison.png";
+    BeginDrawing();
+    ClearBackground({22, 22, 28, 255});
+    DrawRectangle(100, 80, 300, 200, {244, 63, 94, 255});
+    DrawCircle(900, 500, 120.0f, {16, 185, 129, 255});
+    EndDrawing();
+
+    TakeScreenshot(screenshotName);
+    ASSERT_TRUE(writeSnapshot());
+    const std::string expected = readFile(screenshotName);
+    const std::string written = readFile(snapshotFileName);
+    fs::remove(screenshotName);
+    fs::remove(snapshotFileName);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_TRUE(written == expected) << "sizes " << written.size() << " and " << expected.size();
+
+    // And it is the picture drawn, not an empty buffer.
+    Image photo = LoadImageFromMemory(".png", reinterpret_cast<const unsigned char*>(written.data()),
+                                      static_cast<int>(written.size()));
+    ASSERT_NE(photo.data, nullptr);
+    EXPECT_EQ(photo.width, 1280);
+    EXPECT_EQ(photo.height, 720);
+    const Color inside = GetImageColor(photo, 250, 180);
+    EXPECT_EQ(inside.r, 244);
+    EXPECT_EQ(inside.g, 63);
+    EXPECT_EQ(inside.b, 94);
+    UnloadImage(photo);
+}
