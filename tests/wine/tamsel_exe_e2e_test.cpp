@@ -64,6 +64,17 @@ std::string waitForFile(const fs::path& path, double timeoutSeconds)
     return ::testing::AssertionSuccess();
 }
 
+// What a planted link points at: a file the game must never write.
+const std::string bait = "not the game's to write";
+
+fs::path plantBait(const fs::path& path)
+{
+    std::FILE* file = std::fopen(path.string().c_str(), "wb");
+    std::fputs(bait.c_str(), file);
+    std::fclose(file);
+    return path;
+}
+
 // Pixels in a rectangle that differ by more than `threshold` in some channel.
 int strongDifferences(const Image& a, const Image& b, Rectangle area, int threshold)
 {
@@ -277,13 +288,9 @@ TEST_F(TamselExeUnderWine, FailedSaveIsLoggedAndTheGameRunsOn)
 // carry the save elsewhere: what they point at keeps its bytes.
 TEST_F(TamselExeUnderWine, PlantedLinksNeverRedirectTheSave)
 {
-    const std::string bait = "not the game's to write";
     fs::path outside;
     ASSERT_NO_FATAL_FAILURE(launchExe("wine-planted", [&](const fs::path& directory) {
-        outside = directory / "elsewhere.txt";
-        std::FILE* file = std::fopen(outside.string().c_str(), "wb");
-        std::fputs(bait.c_str(), file);
-        std::fclose(file);
+        outside = plantBait(directory / "elsewhere.txt");
         fs::create_symlink(outside, directory / "tamsel-save.json.tmp");
         // the first name tried by each process id wine hands out at first
         for (int process = 4; process <= 2048; process += 4)
@@ -333,13 +340,9 @@ TEST_F(TamselExeUnderWine, SnapshotIsTheGardenAsOnLinux)
 // A link at the snapshot's name is replaced by the picture, never followed.
 TEST_F(TamselExeUnderWine, ALinkAtTheSnapshotIsReplacedNotFollowed)
 {
-    const std::string bait = "not the game's to write";
     fs::path outside;
     ASSERT_NO_FATAL_FAILURE(launchExe("wine-snapshot-link", [&](const fs::path& directory) {
-        outside = directory / "elsewhere.png";
-        std::FILE* file = std::fopen(outside.string().c_str(), "wb");
-        std::fputs(bait.c_str(), file);
-        std::fclose(file);
+        outside = plantBait(directory / "elsewhere.png");
         fs::create_symlink(outside, directory / "tamsel-snapshot.png");
     }));
     pressKey("c");
