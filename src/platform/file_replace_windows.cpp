@@ -26,6 +26,8 @@ static int errnoFromWindowsError(DWORD error)
     case ERROR_BAD_NET_NAME:
         return ENOENT;
     case ERROR_ACCESS_DENIED:
+    case ERROR_UNABLE_TO_REMOVE_REPLACED:
+    case ERROR_UNABLE_TO_MOVE_REPLACEMENT:
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
     case ERROR_NETWORK_ACCESS_DENIED:
@@ -114,10 +116,6 @@ static HANDLE createTemporaryBeside(const wchar_t* target, wchar_t* temporary)
     return INVALID_HANDLE_VALUE;
 }
 
-// The attributes a replacement keeps from the file it replaces.
-static constexpr DWORD keptAttributes =
-    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-
 // Why the target cannot be replaced at all, before anything is written; 0 when it can.
 static int targetRefusal(DWORD attributes)
 {
@@ -146,6 +144,24 @@ static std::optional<FileWriteError> rewriteInPlace(const wchar_t* target, DWORD
     return std::nullopt;
 }
 
+// The attributes a replacement keeps from the file it replaces.
+static constexpr DWORD keptAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// Puts the finished file in the target's place: the target is the old file or
+// the new one, never a mix. A plain file is replaced so that the new one keeps
+// its attributes and its permissions (the system's counterpart of a file's
+// mode); anything else, a link included, is renamed over, never followed.
+// The error, when both fail, is the rename's.
+static bool moveOver(const wchar_t* temporary, const wchar_t* target, DWORD attributes)
+{
+    const bool plainFile = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
+    if (plainFile && ReplaceFileW(target, temporary, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) return true;
+    // Gone since it was looked at, or a link the system showed as a plain file:
+    // the rename still puts the new file in its place.
+    return MoveFileExW(temporary, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
 std::optional<FileWriteError> replaceFileContents(const char* path, const void* bytes, size_t length)
 {
     wchar_t target[pathCapacity];
@@ -167,12 +183,11 @@ std::optional<FileWriteError> replaceFileContents(const char* path, const void* 
         DeleteFileW(temporary);
         return error;
     }
+    // Also given by hand: not every implementation of the replace carries them over.
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & keptAttributes) != 0) {
         SetFileAttributesW(temporary, attributes & keptAttributes);
     }
-    // A rename on the same volume: the target is the old file or the new one,
-    // never a mix; a link at the target is replaced itself.
-    if (!MoveFileExW(temporary, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!moveOver(temporary, target, attributes)) {
         const FileWriteError error = lastError();
         DeleteFileW(temporary);
         return error;
