@@ -16,8 +16,9 @@ mkdir -p "$prefix"
 export WINEPREFIX
 WINEPREFIX=$(cd "$prefix" && pwd)/wine
 export WINEDEBUG=-all
-# No Mono or Gecko installers, and no menu entries or file associations for the desktop.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
+# No Mono or Gecko installers, no menu entries or file associations for the desktop,
+# and no debugger that would hold a crashed program open instead of letting it end.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winedbg.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 
 if [ ! -f "$WINEPREFIX/.made" ]; then
     exec 8>>"$prefix/.wine-lock"
