@@ -13,33 +13,6 @@
 #include "shell/settings_window.h"
 #include "shell/step_driver.h"
 #include "shell/ui_actions.h"
-#include "world/world_step.h"
-
-// The sounds that the world step's events start, tested after every step.
-static void playStepEventSounds(const Game& game)
-{
-    const World& world = game.world;
-    const bool muted = game.loop.muted;
-    if (world.school.present && world.school.bellRang)
-        playSoundEffect(game.sounds, SoundEffect::schoolBell, 0.45f, muted);
-    if (world.school.present && world.school.bicycleBellRang)
-        playSoundEffect(game.sounds, SoundEffect::bicycleBell, 0.35f, muted);
-    const TrainStation& station = world.station;
-    if (station.present && station.state == TrainState::arriving && station.trainX < station.stopX - 300.0f &&
-        !isSoundEffectPlaying(game.sounds, SoundEffect::trainChime))
-        playSoundEffect(game.sounds, SoundEffect::trainChime, 0.5f, muted);
-}
-
-// Runs one world step for every whole 1/60 s of accumulated frame time.
-static void runWorldSteps(Game& game, float dt)
-{
-    game.loop.stepAccumulator += dt;
-    while (takeFixedStep(game.loop.stepAccumulator)) {
-        stepWorld(game.world);
-        updateParticles(game.particles);
-        playStepEventSounds(game);
-    }
-}
 
 // The frame-rate text in the window's top right corner, at a fixed size.
 static void drawFrameRateText(float windowWidth)

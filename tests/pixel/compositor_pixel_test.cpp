@@ -29,6 +29,7 @@ World noonWorld(Location location)
 struct FrameExtras {
     ParticlePool particles;
     float flashTimeLeft = 0.0f;
+    bool journalOpen = false;
 };
 
 Image captureFrame(const World& world, const FrameExtras& extras = {})
@@ -37,7 +38,7 @@ Image captureFrame(const World& world, const FrameExtras& extras = {})
     BadgeStats badges;
     BallAim aim;
     return captureCanvas([&] {
-        composeFrame(world, extras.particles, ui, badges, aim, 0.0f, 0.0f, false, false, false,
+        composeFrame(world, extras.particles, ui, badges, aim, 0.0f, 0.0f, false, false, extras.journalOpen,
                      extras.flashTimeLeft);
     });
 }
@@ -283,6 +284,44 @@ TEST(Frame, ThePhotoFlashCoversEverythingAndFades)
     UnloadImage(bright);
     UnloadImage(full);
     UnloadImage(none);
+}
+
+// A flash of 1 s paints the canvas pure white: the top bar and the action bar go
+// under it, while the journal lies over it.
+TEST(Frame, TheFlashCoversTheOverlayAndTheJournalCoversTheFlash)
+{
+    const World world = noonWorld(Location::station);
+    const Rectangle topBar = {16.0f, 8.0f, 1250.0f, 30.0f};
+    const Rectangle actionBar = {460.0f, 658.0f, 360.0f, 48.0f};
+    const Rectangle statsStrip = {164.0f, 104.0f, 952.0f, 30.0f};
+    const Color white = {255, 255, 255, 255};
+
+    Image plain = captureFrame(world);
+    EXPECT_GT(countPixelsDifferentFrom(plain, topBar, white, 0), 500) << "the top bar shows without a flash";
+    EXPECT_GT(countPixelsDifferentFrom(plain, actionBar, white, 0), 500) << "the action bar shows without a flash";
+
+    FrameExtras flash;
+    flash.flashTimeLeft = 1.0f;
+    Image flashed = captureFrame(world, flash);
+    EXPECT_EQ(countPixelsDifferentFrom(flashed, topBar, white, 0), 0);
+    EXPECT_EQ(countPixelsDifferentFrom(flashed, actionBar, white, 0), 0);
+
+    FrameExtras journal;
+    journal.journalOpen = true;
+    Image journalOverScene = captureFrame(world, journal);
+    journal.flashTimeLeft = 1.0f;
+    Image journalOverFlash = captureFrame(world, journal);
+    // The opaque statistics strip is the same whatever lies under the journal.
+    EXPECT_EQ(differingPixels(journalOverFlash, journalOverScene, statsStrip), 0);
+    EXPECT_TRUE(colourNear(journalOverFlash, 1100, 128, {35, 50, 40, 255}, 0));
+    // Beside the panel the journal's dimming lets the white through, darkened.
+    const Color dimmedWhite = {72, 76, 74, 255};   // (10, 15, 12) at alpha 190 over white
+    EXPECT_TRUE(colourNear(journalOverFlash, 60, 360, dimmedWhite, 3));
+    EXPECT_TRUE(colourNear(journalOverFlash, 1220, 700, dimmedWhite, 3));
+    UnloadImage(plain);
+    UnloadImage(flashed);
+    UnloadImage(journalOverScene);
+    UnloadImage(journalOverFlash);
 }
 
 }   // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "canvas_capture.h"
@@ -79,6 +81,61 @@ TEST(Sky, TheSunFollowsTheHourOfTheOverride)
     EXPECT_LT(brightness(early, 640, 100), brightness(high, 640, 100) - 60) << "no sun at the noon place at dawn";
     UnloadImage(early);
     UnloadImage(high);
+}
+
+// The sun's disc of radius 22 at its centre truncated to whole pixels: every pixel
+// whose middle lies 20.5 to 21.5 px from that centre shows the disc, every one 22.5
+// to 23.5 px away shows the glow around it, so a disc one pixel off or one pixel too
+// big or small fails on some ray.
+TEST(Sky, TheSunsDiscEdgeLiesTwentyTwoPixelsFromItsCentreOnEveryRay)
+{
+    struct Case {
+        const char* what;
+        DayPhase phase;
+        float hour;
+        int centreX;
+        int centreY;
+    };
+    // The arc: p = (h - 5) / 15 held to 0..1, x = (0.28 + 0.44 p) 1280, y = (0.22 - 0.08 sin(pi p)) 720.
+    const Case cases[] = {
+        {"dawn at five, the start of the arc", DayPhase::dawn, 5.0f, 358, 158},        // (358.4, 158.4)
+        {"dawn at half past six", DayPhase::dawn, 6.5f, 414, 140},                    // (414.72, 140.6)
+        {"a quarter past nine", DayPhase::day, 9.25f, 517, 113},                      // (517.97, 113.64)
+        {"half past noon, the top of the arc", DayPhase::day, 12.5f, 640, 100},       // (640, 100.8)
+        {"three in the afternoon", DayPhase::day, 15.0f, 733, 108},                   // (733.87, 108.52)
+        {"late evening stays at the end of the arc", DayPhase::day, 21.0f, 921, 158},  // (921.6, 158.4)
+    };
+    for (const Case& c : cases) {
+        SceneMoment moment;
+        moment.phase = c.phase;
+        moment.hour = c.hour;
+        Image picture = captureScene(Location::harbor, moment);
+        const Color centre = pixelAt(picture, c.centreX, c.centreY);
+        int inside = 0;
+        int outside = 0;
+        for (int y = c.centreY - 25; y <= c.centreY + 25; ++y) {
+            for (int x = c.centreX - 25; x <= c.centreX + 25; ++x) {
+                const float d = std::hypot(static_cast<float>(x) + 0.5f - static_cast<float>(c.centreX),
+                                           static_cast<float>(y) + 0.5f - static_cast<float>(c.centreY));
+                const bool nearInside = d >= 20.5f && d <= 21.5f;
+                const bool nearOutside = d >= 22.5f && d <= 23.5f;
+                if (!nearInside && !nearOutside) continue;
+                const Color p = pixelAt(picture, x, y);
+                const int difference = std::max({std::abs(p.r - centre.r), std::abs(p.g - centre.g), std::abs(p.b - centre.b)});
+                if (nearInside) {
+                    ++inside;
+                    EXPECT_LE(difference, 12) << c.what << ": (" << x << ", " << y << ") lies on the disc";
+                } else {
+                    ++outside;
+                    EXPECT_GE(difference, 25) << c.what << ": (" << x << ", " << y << ") lies beyond the disc";
+                }
+            }
+        }
+        EXPECT_GT(inside, 100) << c.what;
+        EXPECT_GT(outside, 100) << c.what;
+        EXPECT_TRUE(colourNear(picture, c.centreX, c.centreY, {255, 249, 214, 255}, 45)) << c.what << ": the disc's colour";
+        UnloadImage(picture);
+    }
 }
 
 TEST(Sky, StarsAndTheCrescentMoonBelongToDuskAndNight)

@@ -288,6 +288,16 @@ TEST(StateTiming, DefaultDurationsEndOnTheirStep)
     }
 }
 
+TEST(StateTiming, AStateEndsInTheStepItsTimerReachesItsDuration)
+{
+    World world = labWorld();
+    Cat& cat = world.cats[0];
+    enterCatState(cat, CatState::sitting, 1.0f / 60.0f);   // one step's advance reaches it exactly
+    stepCat(world, cat);
+    EXPECT_NE(cat.state, CatState::sitting);
+    EXPECT_EQ(cat.stateTimer, 0.0f);
+}
+
 TEST(CatNeeds, DriftEveryStepWithinBounds)
 {
     World world = labWorld();
@@ -320,6 +330,22 @@ TEST(CatNeeds, DriftEveryStepWithinBounds)
     EXPECT_EQ(cat.cleanliness, 0.0f);
 }
 
+// Ten seconds of drift from 1.5, where single precision keeps every step's small change.
+TEST(CatNeeds, DriftRatesPerSecondOverTenSeconds)
+{
+    World world = labWorld();
+    Cat& cat = world.cats[0];
+    enterCatState(cat, CatState::sitting, 1000.0f);
+    cat.fullness = cat.hydration = cat.energy = cat.bladder = cat.cleanliness = cat.affection = 1.5f;
+    for (int step = 0; step < 600; ++step) stepCat(world, cat);
+    EXPECT_NEAR(cat.fullness, 1.5f - 0.25f, 2e-4f);
+    EXPECT_NEAR(cat.hydration, 1.5f - 0.35f, 2e-4f);
+    EXPECT_NEAR(cat.energy, 1.5f - 0.15f, 2e-4f);
+    EXPECT_NEAR(cat.bladder, 1.5f + 0.22f, 2e-4f);
+    EXPECT_NEAR(cat.cleanliness, 1.5f - 0.12f, 2e-4f);
+    EXPECT_EQ(cat.affection, 1.5f);
+}
+
 TEST(Walking, StepsAtWalkingSpeedAndArrivesWithinThreePixels)
 {
     World world = labWorld();
@@ -337,6 +363,14 @@ TEST(Walking, StepsAtWalkingSpeedAndArrivesWithinThreePixels)
     stepCat(world, near);
     EXPECT_EQ(near.x, 403.0f);
     EXPECT_NE(near.state, CatState::walking);
+
+    // A little more than 3 px away it walks on, at its speed.
+    world = labWorld();
+    Cat& short_ = world.cats[0];
+    walkCatTo(short_, 403.05f);
+    stepCat(world, short_);
+    EXPECT_EQ(short_.state, CatState::walking);
+    EXPECT_FLOAT_EQ(short_.x, 400.0f + 80.0f / 60.0f);
 }
 
 TEST(Walking, ArrivalTakesCatnipThenFoodThenWater)
@@ -348,12 +382,13 @@ TEST(Walking, ArrivalTakesCatnipThenFoodThenWater)
         float itemX;
         CatState next;
         int32_t facing;
+        float duration;
     };
     const Case cases[] = {
-        {true, true, true, 430.0f, CatState::catnipJoy, 1},
-        {false, true, true, 430.0f, CatState::eating, 1},
-        {false, false, true, 380.0f, CatState::drinking, -1},
-        {false, true, false, 401.0f, CatState::eating, -1},   // an item right under it counts as left
+        {true, true, true, 430.0f, CatState::catnipJoy, 1, 7.0f},
+        {false, true, true, 430.0f, CatState::eating, 1, 6.0f},
+        {false, false, true, 380.0f, CatState::drinking, -1, 5.0f},
+        {false, true, false, 401.0f, CatState::eating, -1, 6.0f},   // an item right under it counts as left
     };
     for (const Case& c : cases) {
         World world = labWorld();
@@ -371,6 +406,7 @@ TEST(Walking, ArrivalTakesCatnipThenFoodThenWater)
         EXPECT_EQ(cat.state, c.next) << tagOf(c.next);
         EXPECT_EQ(cat.facing, c.facing) << tagOf(c.next);
         EXPECT_FLOAT_EQ(cat.stateTimer, 1.0f / 60.0f);
+        EXPECT_EQ(cat.stateDuration, c.duration) << tagOf(c.next);
     }
 
     // An empty item is not live: the cat chooses its next activity instead.
@@ -454,6 +490,7 @@ TEST(Eating, AMealEndsWithATrustBonusUnlessTheBowlIsGone)
     const Case cases[] = {
         {"kibble bowl emptied", true, false, 0.0f, 1.0f, 23.0f, 0.0f},
         {"gourmet bowl emptied", true, true, 0.0005f, 1.0f, 28.0f, 0.0f},
+        {"0.001 left counts as empty", true, false, 0.001f, 1.0f, 23.0f, 0.0f},
         {"time up at a kibble bowl", true, false, 50.0f, 5.99f, 23.0f + 0.8f / 60.0f, 0.0f},
         {"bowl removed", false, false, 0.0f, 1.0f, 20.0f, 0.0f},
     };
@@ -499,6 +536,15 @@ TEST(Drinking, SipsAndEndsAtAnEmptyBowl)
     EXPECT_EQ(cat.stateTimer, 0.0f);
     EXPECT_FALSE(cat.waterBowl.has_value());
     EXPECT_FLOAT_EQ(cat.affection, 20.0f + 0.4f / 60.0f);
+
+    // 0.001 left counts as empty too.
+    world.waterBowls[0].amount = 0.001f;
+    cat.waterBowl = 0;
+    enterCatState(cat, CatState::drinking, 5.0f);
+    stepCat(world, cat);
+    EXPECT_EQ(cat.state, CatState::sitting);
+    EXPECT_FALSE(cat.waterBowl.has_value());
+    EXPECT_EQ(world.waterBowls[0].amount, 0.001f);
 }
 
 TEST(Grooming, CleansUpToAHundred)
@@ -629,21 +675,21 @@ TEST(Stimuli, WandTipAtTwentyFivePixelsPerSecondWithinReachOfTheHead)
 {
     struct Case {
         const char* what;
-        Vec2 tip;
+        Vec2 fromHead;   // the tip's place seen from the cat's head point (400, y - 18)
         Vec2 velocity;
         CatState after;
     };
-    // The cat's head point is (400, y - 18).
     const Case cases[] = {
-        {"24.9 px/s is not enough", {420.0f, 450.0f}, {24.9f, 0.0f}, CatState::idle},
-        {"25 px/s, in reach", {474.9f, 450.0f}, {7.0f, 24.0f}, CatState::pouncing},
-        {"exactly at reach is out of it", {475.0f, 450.0f}, {0.0f, 25.0f}, CatState::stalking},
+        {"24.9 px/s is not enough", {20.0f, 0.0f}, {24.9f, 0.0f}, CatState::idle},
+        {"25 px/s, in reach", {74.9f, 0.0f}, {7.0f, 24.0f}, CatState::pouncing},
+        {"exactly at reach is out of it", {75.0f, 0.0f}, {0.0f, 25.0f}, CatState::stalking},
+        {"straight above the head, in reach", {0.0f, -74.9f}, {0.0f, 30.0f}, CatState::pouncing},
+        {"straight above the head, at reach", {0.0f, -75.0f}, {0.0f, 30.0f}, CatState::stalking},
     };
     for (const Case& c : cases) {
         World world = labWorld();
         Cat& cat = world.cats[0];
-        const float y = cat.y;
-        swingWand(world, {c.tip.x, y - 18.0f}, c.velocity);
+        swingWand(world, {cat.x + c.fromHead.x, cat.y - 18.0f + c.fromHead.y}, c.velocity);
         stepCat(world, cat);
         EXPECT_EQ(cat.state, c.after) << c.what;
         EXPECT_EQ(cat.playTargetX.has_value(), c.after != CatState::idle) << c.what;
@@ -891,6 +937,7 @@ TEST(Stalking, CreepsTowardTheBirdAndPouncesWithinSeventy)
         EXPECT_EQ(cat.state, c.after) << c.targetX;
         EXPECT_FLOAT_EQ(cat.x, c.xAfter) << c.targetX;
         EXPECT_EQ(cat.facing, c.facing) << c.targetX;
+        EXPECT_EQ(cat.stateDuration, c.after == CatState::pouncing ? 0.8f : 3.5f) << c.targetX;
     }
 }
 
@@ -923,6 +970,21 @@ TEST(Stalking, WithoutABirdFollowsTheBallOrThePlayPoint)
         stepCat(world, cat);
         EXPECT_EQ(cat.state, c.after) << c.what;
         EXPECT_FLOAT_EQ(cat.x, c.xAfter) << c.what;
+        EXPECT_EQ(cat.stateDuration, c.after == CatState::pouncing ? 0.8f : 3.0f) << c.what;
+    }
+
+    // A point straight above at exactly 70 px: not yet a pounce, and level in x counts as right.
+    {
+        World world = labWorld();
+        Cat& cat = world.cats[0];
+        enterCatState(cat, CatState::stalking, 3.0f);
+        cat.facing = -1;
+        cat.playTargetX = cat.x;
+        cat.playTargetY = cat.y - 70.0f;
+        stepCat(world, cat);
+        EXPECT_EQ(cat.state, CatState::stalking);
+        EXPECT_EQ(cat.facing, 1);
+        EXPECT_EQ(cat.x, 400.0f);
     }
 
     // The end of a stalk forgets the bird and sits.
@@ -954,6 +1016,8 @@ TEST(Pouncing, LeapsAtTheBirdTheBallOrThePlayPoint)
         {"play point last", std::nullopt, false, 403.0f, 400.0f},   // within 8 px
         {"play point 9 px away", std::nullopt, false, 391.0f, 396.0f},
         {"play point 8.5 px away", std::nullopt, false, 408.5f, 404.0f},
+        {"play point 8.1 px away", std::nullopt, false, 391.9f, 396.0f},
+        {"play point 8 px away: no leap", std::nullopt, false, 408.0f, 400.0f},
         {"nothing: stays", std::nullopt, false, std::nullopt, 400.0f},
     };
     for (const Case& c : cases) {
@@ -1161,6 +1225,45 @@ TEST(Fetching, CarriesTheBallInItsMouthAndDropsItAtTheMiddle)
     EXPECT_EQ(world.ball.vel.y, -30.0f);
 }
 
+TEST(Fetching, TheBallRidesOnTheSideItFacesAndIsDroppedWithinFifteenPixels)
+{
+    struct Case {
+        const char* what;
+        float x;        // the drop point is at 640
+        float xAfter;
+        int32_t facing;
+        bool drops;
+    };
+    const Case cases[] = {
+        {"carrying it right", 600.0f, 601.5f, 1, false},
+        {"15.2 px short: one more step", 624.8f, 626.3f, 1, false},
+        {"15.2 px beyond: one more step back", 655.2f, 653.7f, -1, false},
+        {"15 px short: dropped", 625.0f, 625.0f, 1, true},
+    };
+    for (const Case& c : cases) {
+        World world = labWorld();
+        Cat& cat = world.cats[0];
+        cat.x = c.x;
+        cat.facing = -c.facing;
+        cat.toy = true;
+        cat.carryingBall = true;
+        cat.fetchDropX = 640.0f;
+        enterCatState(cat, CatState::fetching, 3.5f);
+        world.ball.state = BallState::carried;
+        stepCat(world, cat);
+        EXPECT_FLOAT_EQ(cat.x, c.xAfter) << c.what;
+        EXPECT_EQ(cat.carryingBall, !c.drops) << c.what;
+        if (c.drops) {
+            EXPECT_EQ(world.ball.state, BallState::rolling) << c.what;
+            continue;
+        }
+        EXPECT_EQ(cat.facing, c.facing) << c.what;
+        EXPECT_EQ(world.ball.state, BallState::carried) << c.what;
+        EXPECT_FLOAT_EQ(world.ball.pos.x, c.xAfter + 24.0f * static_cast<float>(c.facing)) << c.what;
+        EXPECT_FLOAT_EQ(world.ball.pos.y, cat.y - 14.0f) << c.what;
+    }
+}
+
 TEST(Fetching, TimeUpDropsTheBallWhereTheCatIs)
 {
     World world = labWorld();
@@ -1276,4 +1379,93 @@ TEST(Train, CatsAtRestTurnToTheTrainAndSleepersWake)
     world.station.present = false;
     applyTrainToCats(world);
     EXPECT_EQ(world.cats[0].state, CatState::sleeping);
+}
+
+TEST(Train, EachStateWatchesOrNotAndTheTurnIsAtTheTrainsFront)
+{
+    // Which of the sixteen states look up at the train, in tag order.
+    const bool watches[catStateCount] = {true,  true,  true,  true,  false, false, true,  true,
+                                         false, false, false, false, false, true,  false, false};
+    for (int s = 0; s < catStateCount; ++s) {
+        const CatState state = static_cast<CatState>(s);
+        World world = labWorld();
+        world.station.present = true;
+        world.station.state = TrainState::arriving;
+        world.station.trainX = 600.0f;   // front at 1400, right of the cat
+        Cat& cat = world.cats[0];
+        enterCatState(cat, state, 9.0f);
+        cat.stateTimer = 2.0f;
+        cat.facing = -1;
+        applyTrainToCats(world);
+        EXPECT_EQ(cat.facing, watches[s] ? 1 : -1) << tagOf(state);
+        if (state == CatState::sleeping) {
+            EXPECT_EQ(cat.state, CatState::sitting);
+            EXPECT_EQ(cat.stateTimer, 0.0f);
+            EXPECT_EQ(cat.stateDuration, 5.0f);
+        } else {
+            EXPECT_EQ(cat.state, state) << tagOf(state);
+            EXPECT_EQ(cat.stateTimer, 2.0f) << tagOf(state);
+            EXPECT_EQ(cat.stateDuration, 9.0f) << tagOf(state);
+        }
+    }
+
+    struct Case {
+        const char* what;
+        TrainState trainState;
+        float trainX;
+        float catX;
+        int32_t facing;   // the cat faces the other way before
+        bool wakes;
+    };
+    const Case cases[] = {
+        {"front just right of the cat", TrainState::arriving, -400.0f, 399.9f, 1, true},
+        {"front level with the cat", TrainState::arriving, -400.0f, 400.0f, -1, true},
+        {"front just left of the cat", TrainState::dwelling, -400.0f, 400.1f, -1, true},
+        {"dwelling at the stop", TrainState::dwelling, 192.0f, 991.9f, 1, true},
+        {"dwelling, the cat beyond the front", TrainState::dwelling, 192.0f, 992.1f, -1, true},
+        {"a departing train is ignored", TrainState::departing, 600.0f, 400.0f, 0, false},
+        {"a parked train is ignored", TrainState::parked, -1500.0f, 400.0f, 0, false},
+    };
+    for (const Case& c : cases) {
+        World world = labWorld();
+        world.station.present = true;
+        world.station.state = c.trainState;
+        world.station.trainX = c.trainX;
+        Cat& cat = world.cats[0];
+        cat.x = c.catX;
+        enterCatState(cat, CatState::sleeping);
+        const int32_t before = c.facing == 0 ? 1 : -c.facing;
+        cat.facing = before;
+        applyTrainToCats(world);
+        EXPECT_EQ(cat.facing, c.facing == 0 ? before : c.facing) << c.what;
+        EXPECT_EQ(cat.state, c.wakes ? CatState::sitting : CatState::sleeping) << c.what;
+    }
+}
+
+TEST(Stimuli, BirdSightIsTheStraightDistanceFromTheCatsFeet)
+{
+    struct Case {
+        const char* what;
+        float dx;
+        float dy;   // the bird above the cat's feet when negative
+        bool stalks;
+    };
+    // 156 and 208 make a 260 px diagonal.
+    const Case cases[] = {
+        {"straight above, 259.9 px", 0.0f, -259.9f, true},
+        {"straight above, 260 px", 0.0f, -260.0f, false},
+        {"diagonal just inside", 155.9f, -207.9f, true},
+        {"diagonal at 260 px", 156.0f, -208.0f, false},
+        {"diagonal to the left beyond reach", -156.1f, -208.1f, false},
+        {"below the feet, 259.9 px", 0.0f, 259.9f, true},
+    };
+    for (const Case& c : cases) {
+        World world = labWorld();
+        Cat& cat = world.cats[0];
+        cat.facing = -1;
+        placeBird(world, cat.x + c.dx, cat.y + c.dy, BirdState::foraging);
+        stepCat(world, cat);
+        EXPECT_EQ(cat.stalkTargetX.has_value(), c.stalks) << c.what;
+        EXPECT_EQ(cat.state == CatState::stalking || cat.state == CatState::pouncing, c.stalks) << c.what;
+    }
 }

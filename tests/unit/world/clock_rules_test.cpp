@@ -48,6 +48,7 @@ TEST(ClockRules, MonthAndAutomaticSeason)
         {2629800 * 2, 2, SeasonSetting::spring},
         {2629800 * 5 - 1, 4, SeasonSetting::spring},
         {2629800 * 5, 5, SeasonSetting::summer},
+        {2629800 * 8 - 1, 7, SeasonSetting::summer},
         {2629800 * 8, 8, SeasonSetting::autumn},
         {2629800 * 11 - 1, 10, SeasonSetting::autumn},
         {2629800 * 11, 11, SeasonSetting::winter},

@@ -193,6 +193,23 @@ TEST(BirdFlock, LandingPerchesUpHighAndForagesLower)
     }
 }
 
+TEST(BirdFlock, AFlightLandsWithinEightPixelsOfItsTarget)
+{
+    struct Case {
+        float distance;
+        bool lands;
+    };
+    const Case cases[] = {{7.9f, true}, {8.0f, false}, {8.1f, false}};
+    for (const Case& c : cases) {
+        World world = gardenWorld(11);
+        world.birds.birds[0] = birdFlyingTo({600.0f + c.distance, 464.0f}, {600.0f, 464.0f});
+        stepBirdFlock(world);
+        const Bird& bird = world.birds.birds[0];
+        EXPECT_EQ(bird.state == BirdState::foraging, c.lands) << c.distance << " px";
+        EXPECT_FLOAT_EQ(bird.x, c.lands ? 600.0f : 600.0f + c.distance - 130.0f / 60.0f) << c.distance << " px";
+    }
+}
+
 TEST(BirdFlock, FlightThatRunsOutOfTimeIsPutOnItsTarget)
 {
     World world = gardenWorld(11);
@@ -202,6 +219,12 @@ TEST(BirdFlock, FlightThatRunsOutOfTimeIsPutOnItsTarget)
     EXPECT_EQ(world.birds.birds[0].x, 900.0f);
     EXPECT_EQ(world.birds.birds[0].y, 464.0f);
     EXPECT_EQ(world.birds.birds[0].state, BirdState::foraging);
+
+    // A flight whose clock reaches its time exactly in this step lands too.
+    world.birds.birds[0] = birdFlyingTo({100.0f, 100.0f}, {900.0f, 464.0f});
+    world.birds.birds[0].stateDuration = 1.0f / 60.0f;
+    stepBirdFlock(world);
+    EXPECT_EQ(world.birds.birds[0].x, 900.0f);
 }
 
 TEST(BirdFlock, FlyingAndFleeingMoveAtTheirOwnSpeeds)
@@ -493,4 +516,33 @@ TEST(BirdFlock, FlockLivesThroughTheWorldStepOnlyInTheGarden)
     EXPECT_FALSE(sameRng(world.birds.rng, firstFlock));
     for (const Bird& bird : world.birds.birds) EXPECT_EQ(bird.state, BirdState::perched);
     EXPECT_EQ(world.birds.birds[0].x, 242.0f);
+}
+
+TEST(BirdFlock, ScareDistanceIsTheStraightLineToTheCatsFeet)
+{
+    struct Case {
+        const char* what;
+        CatState catState;
+        float dx;   // from the bird to the cat
+        float dy;
+        bool scared;
+    };
+    // 51 and 68 make an 85 px diagonal, 78 and 104 a 130 px one.
+    const Case cases[] = {
+        {"straight below, 84.9 px", CatState::idle, 0.0f, 84.9f, true},
+        {"straight below, 85 px", CatState::idle, 0.0f, 85.0f, false},
+        {"diagonal just inside", CatState::sitting, 50.9f, 67.9f, true},
+        {"diagonal at 85 px", CatState::sitting, -51.0f, 68.0f, false},
+        {"a stalker straight above, 129.9 px", CatState::stalking, 0.0f, -129.9f, true},
+        {"a pouncer on a 130 px diagonal", CatState::pouncing, 78.0f, -104.0f, false},
+    };
+    for (const Case& c : cases) {
+        World world = gardenWorld(5);
+        world.birds.count = 1;
+        world.birds.birds[0] = foragingBirdAt(600.0f, 300.0f);
+        world.cats[0] = catAt(600.0f + c.dx, 300.0f + c.dy, c.catState);
+        world.catCount = 1;
+        stepBirdFlock(world);
+        EXPECT_EQ(world.birds.birds[0].state == BirdState::fleeing, c.scared) << c.what;
+    }
 }

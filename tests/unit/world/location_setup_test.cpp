@@ -159,8 +159,12 @@ TEST(LocationSetup, TravelResetsTheSceneAndKeepsTheRest)
         world.station.passengerCount = 5;
         world.station.state = TrainState::dwelling;
         world.shelter.occupantId = 1;
+        world.cats[2].name = "Stray";   // beyond the two cats: left alone
+        world.cats[2].x = 77.0f;
         const Location loc = c.location;
         setupLocation(world, loc);
+        EXPECT_STREQ(world.cats[2].name, "Stray") << tagOf(loc);
+        EXPECT_EQ(world.cats[2].x, 77.0f) << tagOf(loc);
 
         // The scene is new.
         EXPECT_EQ(world.foodBowlCount + world.waterBowlCount + world.catnipPatchCount, 0u) << tagOf(loc);

@@ -67,6 +67,7 @@ TEST(Rng, UniformFromDrawsCoversEveryPath)
         {"one leading zero: [0.25, 0.5)", 0x4000000000000000ull, 0, 0, 125u << 23},
         {"40 leading zeros: no second draw", 1ull << 23, 0, 0, (126u - 40u) << 23},
         {"41 leading zeros: second draw counts", 1ull << 22 | 5, 1ull << 63, 0, ((126u - 41u) << 23) | ((1u << 22) | 5u)},
+        {"41 leading zeros: the second draw's own zeros add on", 1ull << 22, 1ull << 60, 0, ((126u - 44u) << 23) | (1u << 22)},
         {"first 0, second half", 0, 1ull << 40, 0, (126u - 41u - 23u) << 23},
         {"both 0: third draw, masked", 0, 0, 0, (126u - 105u - 21u) << 23},
         {"both 0: third draw's top bit", 0, 0, 0x80000000u, (126u - 105u) << 23},

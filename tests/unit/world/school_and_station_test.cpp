@@ -133,6 +133,31 @@ TEST(SchoolYard, BellCyclistAndArrivalsComeOnTime)
     }
 }
 
+TEST(SchoolYard, TimersThatRunOutExactlyInTheStepFire)
+{
+    const float dt = 1.0f / 60.0f;
+    World world = schoolWorld();
+    SchoolYard& yard = world.school;
+    yard.bellTimer = dt;
+    yard.cyclistTimer = dt;
+    yard.arrivalTimer = dt;
+    stepSchoolYard(world);
+    EXPECT_TRUE(yard.bellRang);
+    EXPECT_TRUE(yard.bicycleBellRang);
+    EXPECT_EQ(yard.arrivalTimer, 10.0f);
+    EXPECT_EQ(yard.pedestrianCount, 2u + 2u + 1u + 1u);
+
+    World station = stationWorld();
+    station.station.stateTimer = dt;
+    stepTrainStation(station);
+    EXPECT_EQ(station.station.state, TrainState::arriving);
+    station.station.state = TrainState::dwelling;
+    station.station.trainX = station.station.stopX;
+    station.station.stateTimer = dt;
+    stepTrainStation(station);
+    EXPECT_EQ(station.station.state, TrainState::departing);
+}
+
 TEST(SchoolYard, BellSendsTwoPeopleOutOfTheDoor)
 {
     World world = schoolWorld();
@@ -157,6 +182,48 @@ TEST(SchoolYard, BellSendsTwoPeopleOutOfTheDoor)
         EXPECT_EQ(person.speed, out[i].speed);
         EXPECT_EQ(person.facing, -1);
         EXPECT_EQ(person.waitTimer, 0.0f);
+    }
+}
+
+TEST(SchoolYard, TheCyclistAndTheArrivalStartWhereTheYardSendsThem)
+{
+    struct Case {
+        const char* what;
+        bool cyclist;
+        PedestrianState state;
+        Vec2 from;
+        Vec2 to;
+        float speed;
+        int32_t facing;
+    };
+    const float g = schoolGroundY;
+    const Case cases[] = {
+        {"the cyclist from the door side to the shed", true, PedestrianState::cycling, {1330.0f, g - 18.0f},
+         {64.0f + 60.0f, g - 18.0f}, 120.0f, -1},
+        {"a walker in from the left", false, PedestrianState::walking, {-40.0f, g - 28.0f}, {512.0f, g - 28.0f}, 50.0f,
+         1},
+    };
+    for (const Case& c : cases) {
+        World world = schoolWorld();
+        SchoolYard& yard = world.school;
+        fillYard(yard, 3);
+        yard.bellTimer = 1000.0f;
+        yard.cyclistTimer = c.cyclist ? 0.01f : 1000.0f;
+        yard.arrivalTimer = c.cyclist ? 1000.0f : 0.01f;
+        stepSchoolYard(world);
+        ASSERT_EQ(yard.pedestrianCount, 4u) << c.what;
+        const Pedestrian& person = yard.pedestrians[3];
+        EXPECT_EQ(person.state, c.state) << c.what;
+        EXPECT_FLOAT_EQ(person.x, c.from.x) << c.what;
+        EXPECT_FLOAT_EQ(person.y, c.from.y) << c.what;
+        EXPECT_FLOAT_EQ(person.targetX, c.to.x) << c.what;
+        EXPECT_FLOAT_EQ(person.targetY, c.to.y) << c.what;
+        EXPECT_EQ(person.speed, c.speed) << c.what;
+        EXPECT_EQ(person.facing, c.facing) << c.what;
+        EXPECT_EQ(person.walkPhase, 0.0f) << c.what;
+        EXPECT_EQ(person.pedalPhase, 0.0f) << c.what;
+        EXPECT_EQ(person.waitTimer, 0.0f) << c.what;
+        EXPECT_EQ(yard.bicycleBellRang, c.cyclist) << c.what;
     }
 }
 
@@ -203,7 +270,8 @@ TEST(SchoolYard, WaitingPersonLeavesTowardTheNearerSide)
         float targetX;
         int32_t facing;
     };
-    const Case cases[] = {{700.0f, 1360.0f, 1}, {640.0f, -80.0f, -1}, {100.0f, -80.0f, -1}, {1279.0f, 1360.0f, 1}};
+    const Case cases[] = {{700.0f, 1360.0f, 1},  {650.0f, 1360.0f, 1}, {640.0f, -80.0f, -1},
+                          {100.0f, -80.0f, -1}, {1279.0f, 1360.0f, 1}};
     for (const Case& c : cases) {
         World world = schoolWorld();
         SchoolYard& yard = world.school;
@@ -217,6 +285,26 @@ TEST(SchoolYard, WaitingPersonLeavesTowardTheNearerSide)
         EXPECT_EQ(person.facing, c.facing) << "x " << c.x;
         EXPECT_EQ(person.x, c.x);   // it sets off in the next step
     }
+
+    // A wait that runs out exactly in this step ends.
+    {
+        World world = schoolWorld();
+        SchoolYard& yard = world.school;
+        yard.pedestrians[0] = personAt(700.0f, 420.0f, 700.0f, PedestrianState::waiting);
+        yard.pedestrians[0].waitTimer = 1.0f / 60.0f;
+        yard.pedestrianCount = 1;
+        stepSchoolYard(world);
+        EXPECT_EQ(yard.pedestrians[0].state, PedestrianState::walking);
+    }
+
+    // With a little of its wait left after the step it stays.
+    World world = schoolWorld();
+    SchoolYard& yard = world.school;
+    yard.pedestrians[0] = personAt(700.0f, 420.0f, 700.0f, PedestrianState::waiting);
+    yard.pedestrians[0].waitTimer = 1.0f / 60.0f + 0.005f;
+    yard.pedestrianCount = 1;
+    stepSchoolYard(world);
+    EXPECT_EQ(yard.pedestrians[0].state, PedestrianState::waiting);
 }
 
 TEST(SchoolYard, WalkersArriveWaitOrLeave)
@@ -232,6 +320,7 @@ TEST(SchoolYard, WalkersArriveWaitOrLeave)
     };
     const Case cases[] = {
         {"arrives within 4 px, waits", 500.0f, 504.0f, 50.0f, 1, PedestrianState::waiting, 504.0f},
+        {"4.05 px away walks on", 500.0f, 504.05f, 50.0f, 1, PedestrianState::walking, 500.0f + 50.0f / 60.0f},
         {"arrives within one step, waits", 500.0f, 494.5f, 400.0f, 1, PedestrianState::waiting, 494.5f},
         {"arrives past the left edge, gone", -62.0f, -65.0f, 50.0f, 0, PedestrianState::gone, 0.0f},
         {"arrives past the right edge, gone", 1342.0f, 1345.0f, 50.0f, 0, PedestrianState::gone, 0.0f},
@@ -252,6 +341,9 @@ TEST(SchoolYard, WalkersArriveWaitOrLeave)
         EXPECT_FLOAT_EQ(person.x, c.xAfter) << c.name;
         if (c.state == PedestrianState::waiting) {
             EXPECT_EQ(person.waitTimer, 6.0f) << c.name;
+        }
+        if (c.state == PedestrianState::walking) {
+            EXPECT_FLOAT_EQ(person.walkPhase, c.speed / 7.0f / 60.0f) << c.name << ": a stride at speed / 7";
         }
     }
 }

@@ -35,7 +35,62 @@ Ball ballAt(float x, float y, Vec2 vel, BallState state)
     return ball;
 }
 
+// One step of the rope worked out by hand: point 0 pinned to the anchor, a damped
+// Verlet step with gravity for the others, three passes over the links from the
+// anchor down (the first link moves only its lower point), then the tip's velocity.
+void referenceRopeStep(FeatherWand& wand)
+{
+    const float step = 1.0f / 60.0f;
+    const Vec2 tipBefore = wand.points[4].pos;
+    wand.points[0].prev = wand.points[0].pos;
+    wand.points[0].pos = wand.anchor;
+    for (int k = 1; k < 5; ++k) {
+        RopePoint& p = wand.points[k];
+        const Vec2 next = {p.pos.x + (p.pos.x - p.prev.x) * 0.95f, p.pos.y + (p.pos.y - p.prev.y) * 0.95f + 500.0f * step * step};
+        p.prev = p.pos;
+        p.pos = next;
+    }
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int k = 1; k < 5; ++k) {
+            Vec2& a = wand.points[k - 1].pos;
+            Vec2& b = wand.points[k].pos;
+            const float dx = b.x - a.x;
+            const float dy = b.y - a.y;
+            const float length = std::sqrt(dx * dx + dy * dy);
+            if (length <= 0.0001f) continue;
+            const Vec2 q = {dx * (length - 18.0f) / length, dy * (length - 18.0f) / length};
+            if (k == 1) {
+                b = {b.x - q.x, b.y - q.y};
+            } else {
+                a = {a.x + q.x * 0.5f, a.y + q.y * 0.5f};
+                b = {b.x - q.x * 0.5f, b.y - q.y * 0.5f};
+            }
+        }
+    }
+    wand.tipVelocity = {(wand.points[4].pos.x - tipBefore.x) / step, (wand.points[4].pos.y - tipBefore.y) / step};
+}
+
 }  // namespace
+
+TEST(FeatherWand, EveryStepMatchesThePinVerletAndThreeConstraintPasses)
+{
+    // Hanging still, jerked sideways and up, then left to swing out.
+    // Each step starts the worked-out step from the rope as the game left it.
+    FeatherWand wand = wandHangingFrom({300.0f, 100.0f});
+    for (int step = 0; step < 240; ++step) {
+        if (step >= 30 && step < 45) wand.anchor.x += 10.0f;
+        if (step >= 45 && step < 50) wand.anchor.y -= 6.0f;
+        FeatherWand expected = wand;
+        stepFeatherWand(wand);
+        referenceRopeStep(expected);
+        for (int k = 0; k < ropePointCount; ++k) {
+            ASSERT_NEAR(wand.points[k].pos.x, expected.points[k].pos.x, 1e-4f) << "step " << step << ", point " << k;
+            ASSERT_NEAR(wand.points[k].pos.y, expected.points[k].pos.y, 1e-4f) << "step " << step << ", point " << k;
+        }
+        ASSERT_NEAR(wand.tipVelocity.x, expected.tipVelocity.x, 0.01f) << "step " << step;
+        ASSERT_NEAR(wand.tipVelocity.y, expected.tipVelocity.y, 0.01f) << "step " << step;
+    }
+}
 
 TEST(FeatherWand, StraightRopeHeldStillStaysStraight)
 {
@@ -193,6 +248,32 @@ TEST(Ball, DroppedFetchedBallComesToRestWithNoSpeedLeft)
     EXPECT_EQ(ball.vel.x, 0.0f);
     EXPECT_EQ(ball.vel.y, 0.0f);
     EXPECT_EQ(ball.pos.y, ball.floorY - ball.radius);
+}
+
+TEST(Ball, ABounceUnderFortyRollsAndARollUnderFiveRests)
+{
+    struct Case {
+        const char* what;
+        BallState state;
+        Vec2 vel;   // before this step
+        BallState after;
+    };
+    // Falling 1 px above its resting height, the ball gains 12 px/s and lands in this
+    // step; 0.62 of its speed then goes upward. Rolling keeps 0.94 of its speed.
+    const Case cases[] = {
+        {"a bounce up at 40.3 px/s flies on", BallState::flying, {0.0f, 40.3f / 0.62f - 12.0f}, BallState::flying},
+        {"a bounce up at 39.9 px/s rolls", BallState::flying, {0.0f, 39.9f / 0.62f - 12.0f}, BallState::rolling},
+        {"a roll slowed to 5.05 px/s rolls on", BallState::rolling, {5.05f / 0.94f, 0.0f}, BallState::rolling},
+        {"a roll slowed to 4.98 px/s rests", BallState::rolling, {4.98f / 0.94f, 0.0f}, BallState::resting},
+        // Gravity brings its rising speed to 0 just as it reaches its resting height: it lands.
+        {"reaching the floor exactly, at rest", BallState::flying, {0.0f, -720.0f / 60.0f}, BallState::rolling},
+    };
+    for (const Case& c : cases) {
+        const float above = c.vel.y < 0.0f ? 0.0f : 1.0f;
+        Ball ball = ballAt(640.0f, 720.0f * 0.65f - 11.0f - above, c.vel, c.state);
+        stepBall(ball);
+        EXPECT_EQ(ball.state, c.after) << c.what;
+    }
 }
 
 TEST(Ball, WallsPutTheBallBackAndRebound)

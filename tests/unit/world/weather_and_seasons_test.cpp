@@ -230,6 +230,66 @@ TEST(Weather, FirstLightningAfterEighteenSecondsOfRainThenFades)
     EXPECT_EQ(effects.lightningFlash, 0.0f);
 }
 
+TEST(Weather, LightningWhoseTimerRunsOutExactlyFlashes)
+{
+    World world = rainWorld();
+    world.weatherEffects.lightningTimer = 1.0f / 60.0f;
+    stepWeather(world);
+    EXPECT_EQ(world.weatherEffects.lightningFlash, 0.85f);
+}
+
+// Still drops, flakes, petals and leaves at the edges of where they may be: on the
+// edge they stay, past it they go.
+TEST(Weather, StillParticlesAtTheEdgesOfTheirSpace)
+{
+    struct Case {
+        const char* what;
+        float x;
+        float y;
+        bool stays;
+    };
+    const float g = gardenGroundY;
+    const Case flakes[] = {
+        {"flake on the right edge", 1310.0f, 100.0f, true}, {"flake past it", 1310.01f, 100.0f, false},
+        {"flake on the left edge", -30.0f, 100.0f, true},   {"flake past it", -30.01f, 100.0f, false},
+        {"flake just above the snow line", 600.0f, g + 74.99f, true}, {"flake on it", 600.0f, g + 75.0f, false},
+    };
+    for (const Case& c : flakes) {
+        World world;
+        world.weatherEffects.weather = Weather::snow;
+        for (int i = 0; i < 59; ++i) world.weatherEffects.snowflakes[i] = {600.0f, 0.0f, 0.0f, 0.0f, 2.0f, 0.7f, 0.0f, 0.0f};
+        world.weatherEffects.snowflakes[58] = {c.x, c.y, 0.0f, 0.0f, 2.0f, 0.7f, 0.0f, 0.0f};
+        world.weatherEffects.snowflakeCount = 59;
+        stepWeather(world);
+        EXPECT_EQ(world.weatherEffects.snowflakeCount, c.stays ? 59u : 58u) << c.what;
+    }
+    const Case particles[] = {
+        {"leaf on the right edge", 1330.0f, 100.0f, true}, {"leaf past it", 1330.01f, 100.0f, false},
+        {"leaf on the left edge", -50.0f, 100.0f, true},   {"leaf past it", -50.01f, 100.0f, false},
+        {"leaf just above its line", 600.0f, g + 79.99f, true}, {"leaf on it", 600.0f, g + 80.0f, false},
+    };
+    for (const Case& c : particles) {
+        SeasonParticle list[seasonParticleCapacity];
+        for (int i = 0; i < 30; ++i) list[i] = SeasonParticle{};
+        list[29].x = c.x;
+        list[29].y = c.y;
+        uint64_t count = 30;
+        Rng rng = seededRng(1);
+        updateSeasonalParticles(list, count, 1280.0f, g, 35.0f, true, rng);
+        EXPECT_EQ(count, c.stays ? 30u : 29u) << c.what;
+    }
+    const Case drops[] = {{"drop on the right edge", 1300.0f, 0.0f, true}, {"drop past it", 1300.01f, 0.0f, false}};
+    for (const Case& c : drops) {
+        World world = rainWorld();
+        world.weatherEffects.lightningTimer = 1000.0f;
+        for (int i = 0; i < 102; ++i) world.weatherEffects.raindrops[i] = {600.0f, 0.0f, 0.0f, 0.0f, 0.6f};
+        world.weatherEffects.raindrops[101] = {c.x, c.y, 0.0f, 0.0f, 0.6f};
+        world.weatherEffects.raindropCount = 102;
+        stepWeather(world);
+        EXPECT_EQ(world.weatherEffects.raindropCount, c.stays ? 102u : 101u) << c.what;
+    }
+}
+
 TEST(Weather, LightningWaitsWhileItDoesNotRain)
 {
     const Weather others[] = {Weather::clear, Weather::snow};
@@ -326,6 +386,26 @@ TEST(Weather, LeavingRainEmptiesTheDropsAtOnceWhileSplashesFade)
     EXPECT_LE(effects.splashCount, splashes);
     for (int i = 0; i < 17; ++i) stepWeather(world);
     EXPECT_EQ(effects.splashCount, 0u);
+}
+
+TEST(SeasonalParticles, PetalsSwayTwentyTwoPixelsAndLeavesThirtyFive)
+{
+    struct Case {
+        SeasonSetting season;
+        float amplitude;
+    };
+    const Case cases[] = {{SeasonSetting::spring, 22.0f}, {SeasonSetting::autumn, 35.0f}};
+    for (const Case& c : cases) {
+        World world;
+        SeasonEffects& effects = world.seasonEffects;
+        SeasonParticle* list = c.season == SeasonSetting::spring ? effects.petals : effects.leaves;
+        for (int i = 0; i < 30; ++i) list[i] = particleAt(600.0f, 100.0f);
+        list[0].swaySpeed = 0.0f;
+        list[0].swayPhase = 1.5707964f;   // at the crest of its sway
+        (c.season == SeasonSetting::spring ? effects.petalCount : effects.leafCount) = 30;
+        stepSeasonalParticles(world, c.season);
+        EXPECT_FLOAT_EQ(list[0].x, 600.0f + (c.amplitude + 30.0f) / 60.0f) << seasonDisplayNames[tagOf(c.season)];
+    }
 }
 
 TEST(SeasonalParticles, PetalsOnlyInSpringAndLeavesOnlyInAutumn)
@@ -498,6 +578,16 @@ TEST(LeafPile, MovingCatWithinReachShakesItInAutumn)
             << "state " << tagOf(c.state) << " at " << c.distance << ", " << seasonDisplayNames[tagOf(c.season)];
         EXPECT_EQ(world.leafPile.shakeTimer, c.shakes ? 1.2f : 0.0f);
     }
+}
+
+TEST(LeafPile, AShakeWhoseTimeRunsOutExactlyStops)
+{
+    World world = leafPileWorld({catAt(1, 1000.0f, gardenGroundY, CatState::sitting)});
+    world.leafPile.shaking = true;
+    world.leafPile.shakeTimer = 1.0f / 60.0f;
+    stepLeafPile(world, SeasonSetting::autumn);
+    EXPECT_FALSE(world.leafPile.shaking);
+    EXPECT_EQ(world.leafPile.shakeTimer, 0.0f);
 }
 
 TEST(LeafPile, ShakeRunsItsCourseWhileOtherCatsPass)
