@@ -292,6 +292,12 @@ struct StopSignalCase {
     const char* name;
 };
 
+// Names the case in the test's listing, instead of its bytes.
+void PrintTo(const StopSignalCase& signalCase, std::ostream* out)
+{
+    *out << signalCase.name;
+}
+
 class StopSignalOnTheBinary : public FilesAndSignalsOnTheBinary,
                               public testing::WithParamInterface<StopSignalCase> {};
 

@@ -62,6 +62,12 @@ struct PlantedCase {
     const char* name;
 };
 
+// Names the case in the test's listing, instead of its bytes.
+void PrintTo(const PlantedCase& plantedCase, std::ostream* out)
+{
+    *out << plantedCase.name;
+}
+
 class FileReplacePlanted : public ScratchWorkingDirectory, public testing::WithParamInterface<PlantedCase> {};
 
 }  // namespace
