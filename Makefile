@@ -9,7 +9,7 @@ BENCH_DIR ?= build-bench
 WINDOWS_DIR ?= build-windows
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test unit-test sanitize-test e2e-test windows windows-test bench clean
+.PHONY: all deps build run test unit-test sanitize-test e2e-test windows windows-test bench compare-pictures clean
 
 all: build
 
@@ -60,6 +60,11 @@ $(BENCH_DIR)/build.ninja: | deps
 bench: deps $(BENCH_DIR)/build.ninja
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	bash bench/run-benchmarks.sh $(BENCH_DIR)
+
+# Every picture against the same pictures drawn by another revision (default:
+# the merge base with main): make compare-pictures BASE=<revision>
+compare-pictures:
+	JOBS=$(JOBS) bash tools/compare-pictures.sh $(BASE)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR) $(WINDOWS_DIR)

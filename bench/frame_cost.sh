@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The CPU cost of one frame of each location's busiest picture under a private
-# Xvfb (Mesa's software GL), against a bare raylib loop that only clears and
-# presents the same canvas, both measured in one run.
+# The CPU cost of one frame of the game's start and of each location's busiest
+# picture under a private Xvfb (Mesa's software GL), against a bare raylib loop
+# that only clears and presents the same canvas, all measured in one run.
+# FRAME_COST_FRAMES sets the frames of each sample (120).
 #   bash bench/frame_cost.sh BENCH_BUILD_DIR
 set -euo pipefail
 
@@ -23,4 +24,5 @@ if [ ! -s "$display_file" ]; then
   exit 1
 fi
 
-DISPLAY=":$(head -n1 "$display_file")" "$program"
+# The game's frame loop logs its frame limit at the end of every sample.
+DISPLAY=":$(head -n1 "$display_file")" "$program" 2> >(grep -v "Reached target frame limit" >&2)

@@ -3,6 +3,8 @@
 
 #include "render/compositor.h"
 
+#include <GLFW/glfw3.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +17,8 @@
 #include "render/scene_and_sky.h"
 #include "render/shapes.h"
 #include "render/table_primitives.h"
+#include "render/untextured_shader.h"
+#include "rlgl.h"
 
 // The colours of one kind of bowl.
 struct BowlColours {
@@ -129,18 +133,35 @@ static void drawPhotoFlash(float flashTimeLeft)
     DrawRectangle(0, 0, 1280, 720, {255, 255, 255, static_cast<unsigned char>(alpha)});
 }
 
+// Hands the layers drawn so far to GL to be filled. A software rasteriser then
+// fills them on its own threads while this one builds the overlay, instead of
+// starting on the whole frame only when it is presented.
+static void startFillingLayersSoFar()
+{
+    rlDrawRenderBatchActive();
+    using FlushFunction = void (*)();
+    const auto flush = reinterpret_cast<FlushFunction>(glfwGetProcAddress("glFlush"));
+    if (flush != nullptr) flush();
+}
+
 UiAction composeFrame(const World& world, const ParticlePool& particles, UiState& ui, const BadgeStats& badges,
                       const BallAim& aim, float pointerX, float pointerY, bool leftPressed, bool muted,
-                      bool journalOpen, float flashTimeLeft)
+                      bool journalOpen, float flashTimeLeft, const Shader* untexturedShader)
 {
     ClearBackground({234, 245, 235, 255});
+    beginUntexturedShapes(untexturedShader);
     drawLocationScene(world.location, world.clock, world.timeOverride, world.weatherEffects, world.seasonSetting);
+    startFillingLayersSoFar();   // the background, the largest fill of the frame
     drawLocationProps(world);
     drawCareItems(world);
-    drawCats(world);
+    endUntexturedShapes(untexturedShader);
+    drawCats(world);   // with their labels' text
+    beginUntexturedShapes(untexturedShader);
     drawToys(world, ui, aim, pointerX, pointerY);
     drawParticles(particles);
     drawLightsAndWeather(world);
+    endUntexturedShapes(untexturedShader);
+    startFillingLayersSoFar();
     drawHintBar(world);
     const UiAction action = drawOverlayUi(ui, world, pointerX, pointerY, leftPressed, muted);
     if (flashTimeLeft > 0.0f) drawPhotoFlash(flashTimeLeft);

@@ -8,7 +8,8 @@
 #include "world/badges.h"
 #include "world/world.h"
 
-// Draws the frame into the current render target and returns the overlay UI's action.
+// Draws the frame into the current render target and returns the overlay UI's
+// action. The layers without text use the untextured shader when one is given.
 UiAction composeFrame(const World& world, const ParticlePool& particles, UiState& ui, const BadgeStats& badges,
                       const BallAim& aim, float pointerX, float pointerY, bool leftPressed, bool muted,
-                      bool journalOpen, float flashTimeLeft);
+                      bool journalOpen, float flashTimeLeft, const Shader* untexturedShader = nullptr);

@@ -64,16 +64,26 @@ static void drawBoat(float clock)
     tableLine({951.2f, b - 26.0f}, {919.2f, b}, 1.2f, {148, 163, 184, 200});
 }
 
-// Four rows of white wave marks, each rolling at its own pace.
+// Wave marks in a row, one every 24 pixels.
+static constexpr int waveMarkCount = 1272 / 24 + 1;
+
+// Four rows of white wave marks, each rolling at its own pace. The marks of a
+// row share one translucent colour, and laying that colour over a pixel twice
+// gives the same result in either order, so a row's dots are drawn first and
+// its dashes after: two draw calls a row, not one for every dot and dash.
 static void drawWaveMarks(float clock)
 {
     for (const WaveRow& row : waveRows) {
         const Color colour = {224, 242, 254, row.alpha};
-        for (int ix = 0; ix <= 1272; ix += 24) {
-            const float x = static_cast<float>(ix);
-            const float y = row.base + row.amplitude * std::sin(0.025f * x + row.speed * clock + row.phase);
-            tableCircle(x, y, 2, colour);
-            tablePixelLine(x, y, x + 16.0f, y, colour);
+        float ys[waveMarkCount];
+        for (int i = 0; i < waveMarkCount; ++i) {
+            const float x = static_cast<float>(24 * i);
+            ys[i] = row.base + row.amplitude * std::sin(0.025f * x + row.speed * clock + row.phase);
+            tableCircle(x, ys[i], 2, colour);
+        }
+        for (int i = 0; i < waveMarkCount; ++i) {
+            const float x = static_cast<float>(24 * i);
+            tablePixelLine(x, ys[i], x + 16.0f, ys[i], colour);
         }
     }
 }

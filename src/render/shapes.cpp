@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "rlgl.h"
+
 // Twice the signed area of a triangle; negative when its points run
 // counter-clockwise on the screen (y down), the order raylib draws.
 static float signedArea2(Vector2 a, Vector2 b, Vector2 c)
@@ -52,4 +54,44 @@ void drawRotatedEllipse(float centerX, float centerY, float radiusX, float radiu
         points[k] = {centerX + u * ca - v * sa, centerY + u * sa + v * ca};
     }
     drawFilledFan(points, 16, colour);
+}
+
+// From here on shapes replace the pixels under them; what came before is
+// drawn first, blended as it was.
+static void beginUnblendedShapes()
+{
+    rlDrawRenderBatchActive();
+    rlDisableColorBlend();
+}
+
+// Blending again, after the unblended shapes are drawn.
+static void endUnblendedShapes()
+{
+    rlDrawRenderBatchActive();
+    rlEnableColorBlend();
+}
+
+void drawVerticalGradient(int x, int y, int width, int height, Color top, Color bottom)
+{
+    if (top.a != 255 || bottom.a != 255) {
+        DrawRectangleGradientV(x, y, width, height, top, bottom);
+        return;
+    }
+    beginUnblendedShapes();
+    DrawRectangleGradientV(x, y, width, height, top, bottom);
+    endUnblendedShapes();
+}
+
+// The smallest rectangle, in pixels, that pays for the flushes of drawing it unblended.
+static constexpr long largeRectArea = 256L * 256L;
+
+void drawFilledRect(int x, int y, int width, int height, Color colour)
+{
+    if (colour.a != 255 || static_cast<long>(width) * height < largeRectArea) {
+        DrawRectangle(x, y, width, height, colour);
+        return;
+    }
+    beginUnblendedShapes();
+    DrawRectangle(x, y, width, height, colour);
+    endUnblendedShapes();
 }

@@ -13,3 +13,12 @@ void drawFilledFan(const Vector2* points, int count, Color colour);
 
 // A filled ellipse turned by `angle` radians about its centre, drawn as a 16-point fan.
 void drawRotatedEllipse(float centerX, float centerY, float radiusX, float radiusY, float angle, Color colour);
+
+// A rectangle shaded from its top colour to its bottom colour. When both are
+// opaque it is drawn without blending: an opaque colour replaces what is under
+// it either way, and the software rasteriser then skips reading it.
+void drawVerticalGradient(int x, int y, int width, int height, Color top, Color bottom);
+
+// A filled rectangle. A large opaque one is drawn without blending, like an
+// opaque gradient; a small one is not worth the two extra batch flushes.
+void drawFilledRect(int x, int y, int width, int height, Color colour);

@@ -27,14 +27,14 @@ inline float positiveFmod(float value, float modulus)
 // A filled rectangle at an integer corner with an integer size.
 inline void tableRect(float x, float y, float width, float height, Color colour)
 {
-    DrawRectangle(static_cast<int>(x), static_cast<int>(y), static_cast<int>(width), static_cast<int>(height), colour);
+    drawFilledRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(width), static_cast<int>(height), colour);
 }
 
 // A rectangle shaded from its top colour to its bottom colour.
 inline void tableGradient(float x, float y, float width, float height, Color top, Color bottom)
 {
-    DrawRectangleGradientV(static_cast<int>(x), static_cast<int>(y), static_cast<int>(width),
-                           static_cast<int>(height), top, bottom);
+    drawVerticalGradient(static_cast<int>(x), static_cast<int>(y), static_cast<int>(width),
+                         static_cast<int>(height), top, bottom);
 }
 
 // A rectangle outline at an integer corner with an integer size.

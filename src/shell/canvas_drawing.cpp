@@ -1,5 +1,7 @@
 #include "shell/canvas_drawing.h"
 
+#include <cmath>
+
 #include "rlgl.h"
 
 void beginCanvasDrawing(const RenderTexture2D& canvas)
@@ -15,4 +17,33 @@ void endCanvasDrawing()
 {
     EndBlendMode();
     EndTextureMode();
+}
+
+// Whether the canvas lands on the window's pixels one to one.
+static bool landsOnWholePixels(const Letterbox& letterbox)
+{
+    return letterbox.scale == 1.0f && letterbox.offsetX == std::floor(letterbox.offsetX) &&
+           letterbox.offsetY == std::floor(letterbox.offsetY);
+}
+
+void drawCanvasInWindow(const RenderTexture2D& canvas, const Letterbox& letterbox)
+{
+    const Texture2D& texture = canvas.texture;
+    if (landsOnWholePixels(letterbox)) {
+        // Both framebuffers keep their bottom row first, so the copy needs no flip.
+        rlDrawRenderBatchActive();
+        const int windowHeight = GetRenderHeight();
+        const int x = static_cast<int>(letterbox.offsetX);
+        const int y = windowHeight - static_cast<int>(letterbox.offsetY) - texture.height;
+        rlBindFramebuffer(RL_READ_FRAMEBUFFER, canvas.id);
+        rlBindFramebuffer(RL_DRAW_FRAMEBUFFER, 0);
+        rlBlitFramebuffer(0, 0, texture.width, texture.height, x, y, texture.width, texture.height,
+                          0x00004000);   // the colour buffer
+        rlBindFramebuffer(RL_READ_FRAMEBUFFER, 0);
+        return;
+    }
+    const Rectangle source = {0.0f, 0.0f, static_cast<float>(texture.width), -static_cast<float>(texture.height)};
+    const Rectangle target = {letterbox.offsetX, letterbox.offsetY, 1280.0f * letterbox.scale,
+                              720.0f * letterbox.scale};
+    DrawTexturePro(texture, source, target, {0.0f, 0.0f}, 0.0f, WHITE);
 }

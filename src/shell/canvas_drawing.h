@@ -4,6 +4,12 @@
 // it is shown over the letterbox colour and in snapshots.
 
 #include "raylib.h"
+#include "shell/letterbox.h"
 
 void beginCanvasDrawing(const RenderTexture2D& canvas);
 void endCanvasDrawing();
+
+// Shows the canvas in the window at its letterbox place, the right way up. At
+// scale 1 on whole pixels this is a plain copy of the canvas's pixels, which
+// costs the software rasteriser far less than drawing it as a texture.
+void drawCanvasInWindow(const RenderTexture2D& canvas, const Letterbox& letterbox);

@@ -31,11 +31,7 @@ static void presentCanvas(const Game& game, const FrameInput& input)
 {
     BeginDrawing();
     ClearBackground({22, 22, 28, 255});
-    const Texture2D& texture = game.canvas.texture;
-    const Rectangle source = {0.0f, 0.0f, static_cast<float>(texture.width), -static_cast<float>(texture.height)};
-    const Rectangle target = {input.letterbox.offsetX, input.letterbox.offsetY, 1280.0f * input.letterbox.scale,
-                              720.0f * input.letterbox.scale};
-    DrawTexturePro(texture, source, target, {0.0f, 0.0f}, 0.0f, WHITE);
+    drawCanvasInWindow(game.canvas, input.letterbox);
     drawFrameRateText(input.windowWidth);
     EndDrawing();
 }
@@ -55,7 +51,8 @@ void runFrameLoop(Game& game, std::optional<uint32_t> frameLimit)
         setGuiPointer(pointerX, pointerY);
         const UiAction action =
             composeFrame(game.world, game.particles, game.ui, game.badges, game.aim, pointerX, pointerY,
-                         input.leftPressed, game.loop.muted, game.loop.journalOpen, game.loop.flashTimeLeft);
+                         input.leftPressed, game.loop.muted, game.loop.journalOpen, game.loop.flashTimeLeft,
+                         &game.untexturedShader);
         if (game.settings.settingsOpen && drawSettingsWindow(game)) {
             // "Quit": this frame is neither presented nor counted.
             endCanvasDrawing();

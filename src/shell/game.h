@@ -35,6 +35,7 @@ struct LoopValues {
 struct Game {
     FontManager fonts;
     RenderTexture2D canvas = {};
+    Shader untexturedShader = {};   // for the canvas layers without text
     World world;
     SoundBank sounds;
     ParticlePool particles;

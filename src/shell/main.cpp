@@ -5,9 +5,11 @@
 #include <optional>
 
 #include "common/log.h"
+#include "platform/process_allocator.h"
 #include "platform/stop_requests.h"
 #include "raylib.h"
 #include "render/font_manager.h"
+#include "render/untextured_shader.h"
 #include "shell/command_line.h"
 #include "shell/frame_loop.h"
 #include "shell/game.h"
@@ -58,6 +60,7 @@ static void shutDown(Game& game)
     logLine(LogLevel::info, "%s engine shutdown cleanly after %u frames.", gameTitle, game.loop.framesPresented);
     unloadSoundBank(game.sounds);
     if (IsAudioDeviceReady()) CloseAudioDevice();
+    UnloadShader(game.untexturedShader);
     UnloadRenderTexture(game.canvas);
     unloadFonts(game.fonts);
     CloseWindow();
@@ -81,6 +84,7 @@ static std::optional<AppError> runGame(const CommandLineOptions& options)
         return AppError::LoadRenderTexture;
     }
     SetTextureFilter(game.canvas.texture, TEXTURE_FILTER_BILINEAR);
+    game.untexturedShader = loadUntexturedShader();
 
     setupLocation(game.world, Location::garden);
     startAudio(game.sounds);
@@ -93,6 +97,7 @@ static std::optional<AppError> runGame(const CommandLineOptions& options)
 
 int main(int argc, char** argv)
 {
+    configureProcessAllocator();
     const CommandLineScan scan = scanCommandLine(argc, argv);
     std::optional<AppError> error = scan.error;
     if (!error && scan.options.showVersion) {

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Draws the game's picture matrix (every location, time of day and weather,
+# with cats, care items, toys, hearts and open overlays) with the code of a
+# base revision and with the working tree, and counts the pixels that differ.
+# Exits with 0 only when no pixel differs.
+#   bash tools/compare-pictures.sh [BASE_REVISION]     (default: the merge base with main)
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+base="${1:-$(git merge-base HEAD main)}"
+jobs="${JOBS:-4}"
+work="$(mktemp -d)"
+base_tree="$work/base"
+
+display_file="$work/display"
+xvfb_pid=""
+cleanup()
+{
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    git -C "$root" worktree remove --force "$base_tree" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Builds the picture program in a source tree: the tree's own build of the game
+# with this revision's drawing program added when the tree does not have it.
+build_pictures()
+{
+    local tree="$1" build="$2"
+    if ! grep -q "picture_matrix" "$tree/CMakeLists.txt"; then
+        cp "$root/tools/picture_matrix.cpp" "$tree/tools/"
+        printf '\nadd_executable(picture_matrix tools/picture_matrix.cpp)\ntarget_link_libraries(picture_matrix PRIVATE tamsel_shell)\n' \
+            >>"$tree/CMakeLists.txt"
+    fi
+    cmake -S "$tree" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$build" -j "$jobs" --target picture_matrix | grep -E "error|FAILED" -A5 || true
+    [ -x "$build/picture_matrix" ] || { echo "error: the picture program did not build in $tree" >&2; exit 1; }
+}
+
+echo "compare-pictures: base $(git rev-parse --short "$base"), working tree $(git rev-parse --short HEAD)$(git diff --quiet HEAD || echo ' with changes')"
+git worktree add --detach "$base_tree" "$base" >/dev/null 2>&1
+ln -s "$(readlink -f "$root/.deps")" "$base_tree/.deps"
+cp -r "$root/assets/fonts/." "$base_tree/assets/fonts/"
+build_pictures "$base_tree" "$work/base-build"
+build_pictures "$root" "$work/tree-build"
+
+# A private X server; it prints the display number it took once it is ready.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp +extension GLX -noreset 3>"$display_file" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$display_file" ] && break
+    sleep 0.1
+done
+[ -s "$display_file" ] || { echo "error: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$display_file")"
+
+mkdir -p "$work/base-pictures" "$work/tree-pictures"
+"$work/base-build/picture_matrix" draw "$work/base-pictures"
+"$work/tree-build/picture_matrix" draw "$work/tree-pictures"
+"$work/tree-build/picture_matrix" compare "$work/base-pictures" "$work/tree-pictures"

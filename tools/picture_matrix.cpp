@@ -1,0 +1,227 @@
+// Draws the game's pictures for every location, time of day and weather, with
+// cats, care items, toys, hearts and the overlays open, as the frame loop draws
+// them into the canvas, and writes each one out; or compares two such sets
+// pixel by pixel. compare-pictures.sh builds it at two revisions and runs it.
+//   picture_matrix draw DIRECTORY
+//   picture_matrix compare DIRECTORY_A DIRECTORY_B
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "raylib.h"
+#include "render/compositor.h"
+#include "render/font_manager.h"
+#include "shell/canvas_drawing.h"
+#include "shell/game.h"
+#include "shell/gui_pointer.h"
+#include "shell/settings_window.h"
+#include "world/care_items.h"
+#include "world/location_setup.h"
+#include "world/world_step.h"
+
+// The compositor as the frame loop of the revision being built calls it: newer
+// revisions draw the text-free layers with a shader of their own.
+#if __has_include("render/untextured_shader.h")
+#include "render/untextured_shader.h"
+
+static void loadShaders(Game& game)
+{
+    game.untexturedShader = loadUntexturedShader();
+}
+
+static void composeCanvas(Game& game, float pointerX, float pointerY)
+{
+    composeFrame(game.world, game.particles, game.ui, game.badges, game.aim, pointerX, pointerY, false,
+                 game.loop.muted, game.loop.journalOpen, game.loop.flashTimeLeft, &game.untexturedShader);
+}
+#else
+static void loadShaders(Game&) {}
+
+static void composeCanvas(Game& game, float pointerX, float pointerY)
+{
+    composeFrame(game.world, game.particles, game.ui, game.badges, game.aim, pointerX, pointerY, false,
+                 game.loop.muted, game.loop.journalOpen, game.loop.flashTimeLeft);
+}
+#endif
+
+static constexpr int pictureCount = locationCount * dayPhaseCount * weatherCount;
+
+static constexpr SeasonSetting seasons[4] = {SeasonSetting::spring, SeasonSetting::summer, SeasonSetting::autumn,
+                                             SeasonSetting::winter};
+
+// The file of one picture.
+static std::string picturePath(const char* directory, int picture)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "/picture-%02d.png", picture);
+    return std::string(directory) + name;
+}
+
+// Care items along the ground, some of them half eaten or empty.
+static void placeCareItems(World& world, int picture)
+{
+    world.kibblePortions = careItemCapacity;
+    world.gourmetCans = careItemCapacity;
+    world.catnipTreats = careItemCapacity;
+    const int items = 1 + picture % 4;
+    for (int i = 0; i < items; ++i) {
+        const float x = 120.0f + 260.0f * static_cast<float>(i);
+        placeFoodBowl(world, x, (picture + i) % 2 == 1);
+        placeWaterBowl(world, x + 50.0f);
+        placeCatnipPatch(world, x + 100.0f);
+    }
+}
+
+// A few hearts at different ages.
+static void placeHearts(ParticlePool& pool, int picture)
+{
+    pool = ParticlePool{};
+    for (int i = 0; i < 12 + picture % 30; ++i) {
+        Particle& heart = pool.particles[i];
+        heart.x = 300.0f + 23.0f * static_cast<float>(i);
+        heart.y = 350.0f - static_cast<float>((i * 7) % 60);
+        heart.age = 0.05f * static_cast<float>(i % 20);
+        heart.lifetime = 1.4f;
+        heart.colour = {255, 90, 140, 255};
+        heart.active = true;
+    }
+}
+
+// The selected tool and what it shows: the wand, the laser dot, or the ball
+// with its aim preview.
+static void chooseTool(Game& game, int picture)
+{
+    game.ui.tool = static_cast<Tool>(picture % toolCount);
+    game.world.wand.active = game.ui.tool == Tool::featherWand;
+    game.world.laser.active = game.ui.tool == Tool::laserPointer;
+    game.world.laser.dot = {700.0f, 520.0f};
+    game.world.laser.prevDot = {690.0f, 515.0f};
+    game.aim.dragging = game.ui.tool == Tool::softBall;
+    game.aim.dragStart = {560.0f, 560.0f};
+}
+
+// The overlays in turn: a popup, the shop, the travel menu, the journal, the
+// photo flash, the settings window, the inspector, or none.
+static void chooseOverlays(Game& game, int picture)
+{
+    const int kind = (picture / toolCount) % 8;
+    game.ui.popup = kind == 1 ? Popup::tools : kind == 2 ? Popup::foodCare : Popup::none;
+    game.ui.shopOpen = kind == 3;
+    game.ui.travelOpen = kind == 4;
+    game.loop.journalOpen = kind == 5 || kind == 0;
+    game.loop.flashTimeLeft = kind == 6 ? 0.2f : 0.0f;
+    game.settings.settingsOpen = kind == 7;
+    game.loop.inspectorOpen = kind == 6 || kind == 0;
+    if (kind == 0) game.badges.unlocked[picture % badgeCount] = true;
+}
+
+// The world of one picture, stepped for a while so that the cats move, the rain
+// and snow fall and the train comes.
+static void prepareGame(Game& game, int picture)
+{
+    const int location = picture / (dayPhaseCount * weatherCount);
+    const int phase = (picture / weatherCount) % dayPhaseCount;
+    const int weather = picture % weatherCount;
+    game.world = World{};
+    setupLocation(game.world, static_cast<Location>(location));
+    game.world.timeOverride.enabled = true;
+    game.world.timeOverride.phase = static_cast<DayPhase>(phase);
+    game.world.timeOverride.hour = dayPhaseHours[phase];
+    game.world.seasonSetting = seasons[(location + phase + weather) % 4];
+    game.world.weatherEffects.weather = static_cast<Weather>(weather);
+    placeCareItems(game.world, picture);
+    chooseTool(game, picture);
+    const int steps = 120 + 37 * (picture % 11);
+    for (int step = 0; step < steps; ++step) stepWorld(game.world);
+    placeHearts(game.particles, picture);
+    chooseOverlays(game, picture);
+}
+
+// One frame's canvas pass of the frame loop, pointer and GUI windows included.
+static void drawPicture(Game& game, int picture)
+{
+    const float pointerX = 200.0f + 13.0f * static_cast<float>(picture % 80);
+    const float pointerY = 300.0f + 5.0f * static_cast<float>(picture % 60);
+    beginCanvasDrawing(game.canvas);
+    setGuiPointer(pointerX, pointerY);
+    composeCanvas(game, pointerX, pointerY);
+    if (game.settings.settingsOpen) drawSettingsWindow(game);
+    if (game.loop.inspectorOpen) drawDevInspector(game);
+    setGuiPointer(-1.0f, -1.0f);
+    endCanvasDrawing();
+}
+
+static int drawAll(const char* directory)
+{
+    SetTraceLogLevel(LOG_WARNING);
+    SetConfigFlags(FLAG_WINDOW_HIDDEN);
+    InitWindow(1280, 720, "pictures");
+    if (!IsWindowReady()) {
+        std::fprintf(stderr, "error: no window (is DISPLAY set?)\n");
+        return 1;
+    }
+    static Game game;   // too large for the stack
+    loadEmbeddedFonts(game.fonts);
+    game.canvas = LoadRenderTexture(1280, 720);
+    loadShaders(game);
+    // Each picture twice: whatever a frame keeps must not change the next one.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int picture = 0; picture < pictureCount; ++picture) {
+            prepareGame(game, picture);
+            drawPicture(game, picture);
+            drawPicture(game, picture);
+            if (pass == 0) continue;
+            Image image = LoadImageFromTexture(game.canvas.texture);
+            ImageFlipVertical(&image);
+            ImageFormat(&image, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+            ExportImage(image, picturePath(directory, picture).c_str());
+            UnloadImage(image);
+        }
+    }
+    UnloadRenderTexture(game.canvas);
+    unloadFonts(game.fonts);
+    CloseWindow();
+    std::printf("%d pictures in %s\n", pictureCount, directory);
+    return 0;
+}
+
+// The pixels of two pictures that differ in any channel; every pixel when
+// either is missing or their sizes differ.
+static long differingPixels(const Image& a, const Image& b)
+{
+    if (a.data == nullptr || b.data == nullptr || a.width != b.width || a.height != b.height) return 1280L * 720L;
+    const unsigned char* pa = static_cast<const unsigned char*>(a.data);
+    const unsigned char* pb = static_cast<const unsigned char*>(b.data);
+    long count = 0;
+    for (long i = 0; i < static_cast<long>(a.width) * a.height; ++i)
+        if (std::memcmp(pa + 4 * i, pb + 4 * i, 4) != 0) ++count;
+    return count;
+}
+
+static int compareAll(const char* first, const char* second)
+{
+    SetTraceLogLevel(LOG_WARNING);
+    long total = 0;
+    for (int picture = 0; picture < pictureCount; ++picture) {
+        Image a = LoadImage(picturePath(first, picture).c_str());
+        Image b = LoadImage(picturePath(second, picture).c_str());
+        ImageFormat(&a, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+        ImageFormat(&b, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+        const long count = differingPixels(a, b);
+        if (count > 0) std::printf("picture %02d: %ld differing pixels\n", picture, count);
+        total += count;
+        UnloadImage(a);
+        UnloadImage(b);
+    }
+    std::printf("%d pictures compared, %ld differing pixels\n", pictureCount, total);
+    return total == 0 ? 0 : 1;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "draw") == 0) return drawAll(argv[2]);
+    if (argc == 4 && std::strcmp(argv[1], "compare") == 0) return compareAll(argv[2], argv[3]);
+    std::fprintf(stderr, "usage: picture_matrix draw DIRECTORY | compare DIRECTORY_A DIRECTORY_B\n");
+    return 2;
+}
