@@ -1,13 +1,15 @@
 # The two commands of the README, and the steps they are made of.
 #   make run   installs what is missing, builds and starts the game
-#   make test  installs, builds and runs every test (unit, sanitizer, end-to-end)
+#   make test  installs, builds and runs every test (unit, sanitizer, end-to-end, Windows under wine)
+#   make windows  cross-builds build-windows/tamsel.exe
 
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 BENCH_DIR ?= build-bench
+WINDOWS_DIR ?= build-windows
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test unit-test sanitize-test e2e-test bench compare-pictures clean
+.PHONY: all deps build run test unit-test sanitize-test e2e-test windows windows-test bench compare-pictures clean
 
 all: build
 
@@ -37,7 +39,20 @@ sanitize-test: deps $(SANITIZE_DIR)/build.ninja
 e2e-test: build
 	ctest --test-dir $(BUILD_DIR) -L e2e --output-on-failure
 
-test: unit-test sanitize-test e2e-test
+# The Windows executable, cross-built with MinGW-w64 from the same sources.
+$(WINDOWS_DIR)/build.ninja: | deps
+	cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_TOOLCHAIN_FILE=cmake/windows-toolchain.cmake
+
+windows: deps $(WINDOWS_DIR)/build.ninja
+	cmake --build $(WINDOWS_DIR) -j $(JOBS)
+
+# Its unit tests and the real tamsel.exe under wine; the second are Linux programs of build/.
+windows-test: windows build
+	ctest --test-dir $(WINDOWS_DIR) -L unit --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD_DIR) -L wine --output-on-failure
+
+test: unit-test sanitize-test e2e-test windows-test
 
 $(BENCH_DIR)/build.ninja: | deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAMSEL_BENCHMARKS=ON -DBUILD_TESTING=OFF
@@ -52,4 +67,4 @@ compare-pictures: deps
 	JOBS=$(JOBS) bash tools/compare-pictures.sh $(BASE)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR) $(WINDOWS_DIR)

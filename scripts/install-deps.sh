@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs everything Tamsel needs to build and test, into gitignored places of the project:
 #   .deps/prefix   static GLFW 3.4 (X11 only) and raylib 6.0, raygui.h
+#   .deps/prefix-windows  the same GLFW, raylib and raygui.h and GoogleTest, cross-built for Windows
 #   .deps/src      the unpacked Debian sources of both (raylib's src/ is read as model code)
 #   assets/fonts   Inter SemiBold and Nunito ExtraLight, with their licences
 # System packages come from the machine's own Debian 12 sources; the newer libraries and fonts come
@@ -82,6 +83,9 @@ SYSTEM_PKGS=(
     xvfb xauth libgl1-mesa-dri xdotool libgtest-dev libgmock-dev googletest libbenchmark-dev
     # sound tests: a private sound server with a null sink that records what the game plays
     pulseaudio pulseaudio-utils
+    # the Windows build: MinGW-w64 with POSIX threads, and wine to run its tests; wine's X11
+    # and GL drivers load these libraries at run time, so they are named, not left to recommends
+    g++-mingw-w64-x86-64-posix wine64 libgl1 libxrender1 libxxf86vm1 libxcomposite1 libxfixes3
 )
 command -v npm >/dev/null || SYSTEM_PKGS+=(npm)
 
@@ -117,8 +121,22 @@ src_ok() {  # NAME: unpacked source there, with its version recorded
 # the prefix is in the stamp because the installed cmake and pkg-config files name it
 glfw_stamp() { echo "glfw3 $(src_version glfw3) $PREFIX $GLFW_OPTS"; }
 raylib_stamp() { echo "raylib $(src_version raylib) $RAYLIB_OPTS; $(glfw_stamp)"; }
-glfw_ok() { src_ok glfw3 && stamp_is glfw "$(glfw_stamp)" && [ -f "$PREFIX/lib/libglfw3.a" ]; }
-raylib_ok() { src_ok raylib && stamp_is raylib "$(raylib_stamp)" && [ -f "$PREFIX/lib/libraylib.a" ] \
+# A worktree whose .deps is a link to another's reads the same prefix under another name: a stamp
+# that names the same folder by another path stands for the same build, not for one to make again.
+stamp_is_here() {  # NAME EXPECTED PREFIX
+    local text recorded
+    [ -f "$STAMPS/$1" ] || return 1
+    text=$(cat "$STAMPS/$1")
+    recorded=$(awk -v v="$(src_version glfw3)" '{ for (i = 1; i < NF - 1; i++)
+        if ($i == "glfw3" && $(i + 1) == v) { print $(i + 2); exit } }' <<<"$text")
+    if [ -n "$recorded" ] && [ "$recorded" != "$3" ] && [ -d "$recorded" ] \
+        && [ "$(cd "$recorded" && pwd -P)" = "$(cd "$3" 2>/dev/null && pwd -P)" ]; then
+        text=${text//"$recorded"/"$3"}
+    fi
+    [ "$text" = "$2" ]
+}
+glfw_ok() { src_ok glfw3 && stamp_is_here glfw "$(glfw_stamp)" "$PREFIX" && [ -f "$PREFIX/lib/libglfw3.a" ]; }
+raylib_ok() { src_ok raylib && stamp_is_here raylib "$(raylib_stamp)" "$PREFIX" && [ -f "$PREFIX/lib/libraylib.a" ] \
     && [ -f "$PREFIX/include/raylib.h" ]; }
 raygui_ok() { [ -f "$PREFIX/include/raygui.h" ] && stamp_is raygui "$RAYGUI_NPM $RAYGUI_SHA256"; }
 FONT_FILES=(Inter-SemiBold.otf Inter-LICENSE.txt Nunito-ExtraLight.ttf Nunito-LICENSE.txt)
@@ -128,7 +146,27 @@ fonts_ok() {
     for f in "${FONT_FILES[@]}"; do [ -s "$FONTS_DIR/$f" ] || return 1; done
 }
 
-if glfw_ok && raylib_ok && raygui_ok && fonts_ok; then
+WIN_PREFIX=$DEPS/prefix-windows
+TOOLCHAIN=$ROOT/cmake/windows-toolchain.cmake
+# the toolchain's text is in the stamps: another compiler or search path means a new build
+toolchain_sum() { sha256sum "$TOOLCHAIN" | cut -d' ' -f1; }
+WIN_GLFW_OPTS="-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DGLFW_BUILD_EXAMPLES=OFF
+ -DGLFW_BUILD_TESTS=OFF -DGLFW_BUILD_DOCS=OFF -DGLFW_INSTALL=ON"
+WIN_RAYLIB_OPTS="-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DPLATFORM=Desktop
+ -DUSE_EXTERNAL_GLFW=ON -DBUILD_EXAMPLES=OFF"
+WIN_GTEST_OPTS="-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON"
+gtest_version() { dpkg-query -W -f='${Version}' googletest 2>/dev/null || true; }
+win_glfw_stamp() { echo "glfw3 $(src_version glfw3) $WIN_PREFIX $(toolchain_sum) $WIN_GLFW_OPTS"; }
+win_raylib_stamp() { echo "raylib $(src_version raylib) $WIN_RAYLIB_OPTS; $(win_glfw_stamp)"; }
+win_gtest_stamp() { echo "googletest $(gtest_version) $(toolchain_sum) $WIN_GTEST_OPTS"; }
+win_glfw_ok() { src_ok glfw3 && stamp_is_here glfw-windows "$(win_glfw_stamp)" "$WIN_PREFIX" && [ -f "$WIN_PREFIX/lib/libglfw3.a" ]; }
+win_raylib_ok() { src_ok raylib && stamp_is_here raylib-windows "$(win_raylib_stamp)" "$WIN_PREFIX" \
+    && [ -f "$WIN_PREFIX/lib/libraylib.a" ] && [ -f "$WIN_PREFIX/include/raylib.h" ] \
+    && [ -f "$WIN_PREFIX/include/raygui.h" ]; }
+win_gtest_ok() { stamp_is googletest-windows "$(win_gtest_stamp)" && [ -f "$WIN_PREFIX/lib/libgtest_main.a" ]; }
+windows_ok() { win_glfw_ok && win_raylib_ok && win_gtest_ok; }
+
+if glfw_ok && raylib_ok && raygui_ok && fonts_ok && windows_ok; then
     exit 0
 fi
 
@@ -385,4 +423,53 @@ if ! fonts_ok; then
     mv "$STAMPS/fonts.tmp" "$STAMPS/fonts"
 fi
 
-say "ready: GLFW $(src_version glfw3), raylib $(src_version raylib), raygui ($RAYGUI_NPM), fonts in assets/fonts"
+# ---------------------------------------------------------------------------------------------
+# 7. The same GLFW and raylib sources cross-built for Windows with MinGW-w64, static, into
+#    .deps/prefix-windows, with raygui.h beside them and GoogleTest from Debian's googletest
+#    sources, so that the Windows build and its tests link nothing from anywhere else.
+mkdir -p "$WIN_PREFIX"
+if ! win_glfw_ok; then
+    say "cross-building GLFW $(src_version glfw3) for Windows"
+    rm -rf "$BUILD_DIR/glfw-windows" "$STAMPS/glfw-windows" "$STAMPS/raylib-windows"
+    # shellcheck disable=SC2086
+    run_logged glfw-windows-configure cmake -S "$SRC_DIR/glfw3" -B "$BUILD_DIR/glfw-windows" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" $WIN_GLFW_OPTS \
+        -DCMAKE_INSTALL_PREFIX="$WIN_PREFIX" -DCMAKE_INSTALL_LIBDIR=lib
+    run_logged glfw-windows-build cmake --build "$BUILD_DIR/glfw-windows"
+    run_logged glfw-windows-install cmake --install "$BUILD_DIR/glfw-windows"
+    win_glfw_stamp >"$STAMPS/glfw-windows"
+fi
+
+if ! win_raylib_ok; then
+    say "cross-building raylib $(src_version raylib) for Windows"
+    rm -rf "$BUILD_DIR/raylib-windows" "$STAMPS/raylib-windows"
+    # shellcheck disable=SC2086
+    run_logged raylib-windows-configure cmake -S "$SRC_DIR/raylib" -B "$BUILD_DIR/raylib-windows" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" $WIN_RAYLIB_OPTS \
+        -DCMAKE_PREFIX_PATH="$WIN_PREFIX" -DCMAKE_INSTALL_PREFIX="$WIN_PREFIX" -DCMAKE_INSTALL_LIBDIR=lib
+    grep -q '^glfw3_DIR:PATH='"$WIN_PREFIX/lib/cmake/glfw3"'$' "$BUILD_DIR/raylib-windows/CMakeCache.txt" \
+        || die "raylib's Windows cmake did not pick the GLFW in .deps/prefix-windows"
+    run_logged raylib-windows-build cmake --build "$BUILD_DIR/raylib-windows"
+    run_logged raylib-windows-install cmake --install "$BUILD_DIR/raylib-windows"
+    syms=$(x86_64-w64-mingw32-nm "$WIN_PREFIX/lib/libraylib.a" 2>/dev/null)
+    grep -q ' U glfwGetPlatform$' <<<"$syms" || die "the Windows libraylib.a does not use an external GLFW 3.4"
+    ! grep -q ' T glfw' <<<"$syms" || die "the Windows libraylib.a contains its own GLFW"
+    win_raylib_stamp >"$STAMPS/raylib-windows"
+fi
+cmp -s "$PREFIX/include/raygui.h" "$WIN_PREFIX/include/raygui.h" \
+    || install -m 0644 "$PREFIX/include/raygui.h" "$WIN_PREFIX/include/raygui.h"
+
+if ! win_gtest_ok; then
+    say "cross-building GoogleTest $(gtest_version) for Windows"
+    [ -f /usr/src/googletest/CMakeLists.txt ] || die "/usr/src/googletest is missing (Debian package googletest)"
+    rm -rf "$BUILD_DIR/googletest-windows" "$STAMPS/googletest-windows"
+    # shellcheck disable=SC2086
+    run_logged googletest-windows-configure cmake -S /usr/src/googletest -B "$BUILD_DIR/googletest-windows" \
+        -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" $WIN_GTEST_OPTS \
+        -DCMAKE_INSTALL_PREFIX="$WIN_PREFIX" -DCMAKE_INSTALL_LIBDIR=lib
+    run_logged googletest-windows-build cmake --build "$BUILD_DIR/googletest-windows"
+    run_logged googletest-windows-install cmake --install "$BUILD_DIR/googletest-windows"
+    win_gtest_stamp >"$STAMPS/googletest-windows"
+fi
+
+say "ready: GLFW $(src_version glfw3), raylib $(src_version raylib), raygui ($RAYGUI_NPM), fonts in assets/fonts; the same cross-built for Windows"

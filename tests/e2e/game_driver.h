@@ -65,8 +65,16 @@ protected:
     void launchIn(const std::string& directory, const GameStartOptions& options,
                   std::vector<std::string> environment = {})
     {
+        launchCommand(directory, {gameBinary(), "--test-frames", std::to_string(options.frameLimit)},
+                      std::move(environment), options);
+    }
+
+    // The same for any command line that runs the game, such as the Windows build under wine.
+    void launchCommand(const std::string& directory, const std::vector<std::string>& command,
+                       std::vector<std::string> environment = {}, const GameStartOptions& options = {})
+    {
         environment.push_back("DISPLAY=" + display.name);
-        game = startGame(directory, environment, options);
+        game = startProgram(directory, command, environment, options);
         for (int attempt = 0; attempt < 100 && game.window.empty(); ++attempt) {
             pause(0.2);
             const ProcessResult found = xdo({"search", "--name", "^Tamsel$"});

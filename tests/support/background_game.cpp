@@ -41,10 +41,15 @@ static bool applyStartOptions(const GameStartOptions& options)
 RunningGame startGame(const std::string& directory, const std::vector<std::string>& environment,
                       const GameStartOptions& options)
 {
+    return startProgram(directory, {gameBinary(), "--test-frames", std::to_string(options.frameLimit)}, environment,
+                        options);
+}
+
+RunningGame startProgram(const std::string& directory, const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& environment, const GameStartOptions& options)
+{
     RunningGame game;
     game.directory = directory;
-    const std::string binary = gameBinary();
-    const std::string limit = std::to_string(options.frameLimit);
     const pid_t child = fork();
     if (child == 0) {
         setpgid(0, 0);
@@ -53,13 +58,8 @@ RunningGame startGame(const std::string& directory, const std::vector<std::strin
         const int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(out, STDOUT_FILENO);
         dup2(err, STDERR_FILENO);
-        for (const std::string& entry : environment) {
-            const size_t equals = entry.find('=');
-            setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
-        }
         if (!applyStartOptions(options)) _exit(125);
-        execl(binary.c_str(), binary.c_str(), "--test-frames", limit.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
+        becomeProgram(arguments, environment, "");
     }
     game.pid = child;
     return game;

@@ -28,6 +28,11 @@ RunningGame startGame(const std::string& directory, const std::vector<std::strin
 RunningGame startGame(const std::string& directory, const std::vector<std::string>& environment,
                       const GameStartOptions& options);
 
+// The same for any command line (program first), such as the Windows build under
+// wine; the command line carries its own frame limit.
+RunningGame startProgram(const std::string& directory, const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& environment, const GameStartOptions& options = {});
+
 // Whether the game is still running: it has neither crashed nor exited.
 bool stillRunning(const RunningGame& game);
 

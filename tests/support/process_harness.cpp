@@ -33,6 +33,18 @@ static void applyEnvironment(const std::vector<std::string>& environment)
     }
 }
 
+void becomeProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                   const std::string& workingDirectory)
+{
+    applyEnvironment(environment);
+    if (!workingDirectory.empty() && chdir(workingDirectory.c_str()) != 0) _exit(126);
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+}
+
 ProcessResult runProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
                          const std::string& workingDirectory, double timeoutSeconds)
 {
@@ -50,13 +62,7 @@ ProcessResult runProcess(const std::vector<std::string>& arguments, const std::v
         close(errPipe[0]);
         close(outPipe[1]);
         close(errPipe[1]);
-        applyEnvironment(environment);
-        if (!workingDirectory.empty() && chdir(workingDirectory.c_str()) != 0) _exit(126);
-        std::vector<char*> argv;
-        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
+        becomeProgram(arguments, environment, workingDirectory);
     }
     close(outPipe[1]);
     close(errPipe[1]);

@@ -17,6 +17,12 @@ struct ProcessResult {
 ProcessResult runProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
                          const std::string& workingDirectory, double timeoutSeconds);
 
+// In a forked child: applies the environment ("NAME=value"; "NAME=" unsets NAME),
+// enters the working directory (when not empty) and becomes the program; exits
+// with 126 or 127 when it cannot.
+[[noreturn]] void becomeProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                                const std::string& workingDirectory);
+
 // A private Xvfb server with one 1920x1080x24 screen.
 struct VirtualDisplay {
     int pid = -1;

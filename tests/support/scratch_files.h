@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -38,6 +40,7 @@ inline std::set<std::string> namesIn(const std::filesystem::path& directory)
     return names;
 }
 
+#ifndef _WIN32
 // Runs a check as an ordinary user, since file modes do not bind root: as root,
 // the directory is handed to "nobody" and the check runs in a child that has
 // dropped its privileges. True when the check held.
@@ -57,6 +60,7 @@ inline bool holdsAsOrdinaryUser(const std::filesystem::path& directory, const st
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+#endif
 
 // A fresh directory of its own, made the working directory for the test.
 class ScratchWorkingDirectory : public testing::Test {

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "raylib.h"
 #include "scratch_files.h"
 #include "shell/save_file.h"
 #include "world/clock_rules.h"
@@ -94,6 +95,8 @@ TEST_F(SaveFileDirectory, SaveGameWritesOneLineAndLogsIt)
     world->location = Location::rooftop;
     world->kibblePortions = 8;
     const int64_t before = systemClockSeconds();
+    // raylib's default level, whatever a test before this one in the same process set
+    SetTraceLogLevel(LOG_INFO);
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     saveGame(*world);

@@ -271,6 +271,7 @@ TEST(SettingsActions, SaveGameWritesTheSaveFileInTheWorkingDirectory)
     std::ifstream file("tamsel-save.json");
     std::stringstream text;
     text << file.rdbuf();
+    file.close();   // an open file cannot be removed on Windows
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(directory);
 

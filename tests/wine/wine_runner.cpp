@@ -1,0 +1,85 @@
+#include "wine_runner.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+
+#include "process_harness.h"
+
+bool prepareWine()
+{
+    const ProcessResult made = runProcess({TAMSEL_WINE_RUNNER, TAMSEL_WINE_FOLDER, "--init"}, {}, "", 300.0);
+    return made.exitStatus == 0;
+}
+
+void stopWine()
+{
+    runProcess({"/usr/lib/wine/wineserver", "-k"}, {"WINEPREFIX=" TAMSEL_WINE_FOLDER "/wine"}, "", 30.0);
+}
+
+std::vector<std::string> windowsGameCommand(const std::vector<std::string>& words)
+{
+    std::vector<std::string> command = {TAMSEL_WINE_RUNNER, TAMSEL_WINE_FOLDER, TAMSEL_WINDOWS_BINARY};
+    command.insert(command.end(), words.begin(), words.end());
+    return command;
+}
+
+std::string windowsGameBinary()
+{
+    return TAMSEL_WINDOWS_BINARY;
+}
+
+static double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+TerminalRun runOnTerminal(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                          const std::string& workingDirectory, double timeoutSeconds, const std::string& waitFor,
+                          const std::string& keys)
+{
+    TerminalRun run;
+    // wide enough that no log line wraps
+    winsize size = {};
+    size.ws_row = 50;
+    size.ws_col = 300;
+    int terminal = -1;
+    const pid_t child = forkpty(&terminal, nullptr, nullptr, &size);
+    if (child < 0) return run;
+    if (child == 0) becomeProgram(arguments, environment, workingDirectory);
+
+    const auto start = std::chrono::steady_clock::now();
+    bool typed = keys.empty();
+    while (true) {
+        if (secondsSince(start) > timeoutSeconds) {
+            run.timedOut = true;
+            kill(child, SIGKILL);
+            break;
+        }
+        if (!typed && run.output.find(waitFor) != std::string::npos) {
+            typed = write(terminal, keys.data(), keys.size()) == static_cast<ssize_t>(keys.size());
+        }
+        pollfd fd = {terminal, POLLIN, 0};
+        if (poll(&fd, 1, 100) < 0 && errno != EINTR) break;
+        if ((fd.revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
+        char buffer[4096];
+        const ssize_t count = read(terminal, buffer, sizeof buffer);
+        // the terminal reads as an error once the last program on it has closed it
+        if (count <= 0) break;
+        run.output.append(buffer, static_cast<size_t>(count));
+    }
+    close(terminal);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status)) run.exitStatus = 128 + WTERMSIG(status);
+    return run;
+}
