@@ -2,7 +2,9 @@
 # The CPU cost of one frame of the game's start and of each location's busiest
 # picture under a private Xvfb (Mesa's software GL), against a bare raylib loop
 # that only clears and presents the same canvas, all measured in one run.
-# FRAME_COST_FRAMES sets the frames of each sample (120).
+# FRAME_COST_FRAMES sets the frames of each sample (120). The frames are drawn
+# on two cores, the machine without a GPU that the goals are set for;
+# FRAME_COST_CORES picks others ("0,1"; "all" for no limit).
 #   bash bench/frame_cost.sh BENCH_BUILD_DIR
 set -euo pipefail
 
@@ -24,5 +26,12 @@ if [ ! -s "$display_file" ]; then
   exit 1
 fi
 
+pin=()
+cores="${FRAME_COST_CORES:-0,1}"
+if [ "$cores" != all ] && command -v taskset >/dev/null && [ "$(nproc --all)" -ge 2 ]; then
+  pin=(taskset -c "$cores")
+  echo "on cores $cores"
+fi
+
 # The game's frame loop logs its frame limit at the end of every sample.
-DISPLAY=":$(head -n1 "$display_file")" "$program" 2> >(grep -v "Reached target frame limit" >&2)
+DISPLAY=":$(head -n1 "$display_file")" "${pin[@]}" "$program" 2> >(grep -v "Reached target frame limit" >&2)
