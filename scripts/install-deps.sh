@@ -12,7 +12,10 @@ set -euo pipefail
 export LC_ALL=C
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-DEPS=$ROOT/.deps
+# The real folder behind .deps, which may be a link shared by several checkouts: the stamps and the
+# installed cmake files then name one path, whichever checkout runs the script.
+mkdir -p "$ROOT/.deps"
+DEPS=$(cd "$ROOT/.deps" && pwd -P)
 APT_DIR=$DEPS/apt
 DL_DIR=$APT_DIR/download
 SRC_DIR=$DEPS/src
@@ -121,22 +124,8 @@ src_ok() {  # NAME: unpacked source there, with its version recorded
 # the prefix is in the stamp because the installed cmake and pkg-config files name it
 glfw_stamp() { echo "glfw3 $(src_version glfw3) $PREFIX $GLFW_OPTS"; }
 raylib_stamp() { echo "raylib $(src_version raylib) $RAYLIB_OPTS; $(glfw_stamp)"; }
-# A worktree whose .deps is a link to another's reads the same prefix under another name: a stamp
-# that names the same folder by another path stands for the same build, not for one to make again.
-stamp_is_here() {  # NAME EXPECTED PREFIX
-    local text recorded
-    [ -f "$STAMPS/$1" ] || return 1
-    text=$(cat "$STAMPS/$1")
-    recorded=$(awk -v v="$(src_version glfw3)" '{ for (i = 1; i < NF - 1; i++)
-        if ($i == "glfw3" && $(i + 1) == v) { print $(i + 2); exit } }' <<<"$text")
-    if [ -n "$recorded" ] && [ "$recorded" != "$3" ] && [ -d "$recorded" ] \
-        && [ "$(cd "$recorded" && pwd -P)" = "$(cd "$3" 2>/dev/null && pwd -P)" ]; then
-        text=${text//"$recorded"/"$3"}
-    fi
-    [ "$text" = "$2" ]
-}
-glfw_ok() { src_ok glfw3 && stamp_is_here glfw "$(glfw_stamp)" "$PREFIX" && [ -f "$PREFIX/lib/libglfw3.a" ]; }
-raylib_ok() { src_ok raylib && stamp_is_here raylib "$(raylib_stamp)" "$PREFIX" && [ -f "$PREFIX/lib/libraylib.a" ] \
+glfw_ok() { src_ok glfw3 && stamp_is glfw "$(glfw_stamp)" && [ -f "$PREFIX/lib/libglfw3.a" ]; }
+raylib_ok() { src_ok raylib && stamp_is raylib "$(raylib_stamp)" && [ -f "$PREFIX/lib/libraylib.a" ] \
     && [ -f "$PREFIX/include/raylib.h" ]; }
 raygui_ok() { [ -f "$PREFIX/include/raygui.h" ] && stamp_is raygui "$RAYGUI_NPM $RAYGUI_SHA256"; }
 FONT_FILES=(Inter-SemiBold.otf Inter-LICENSE.txt Nunito-ExtraLight.ttf Nunito-LICENSE.txt)
@@ -159,8 +148,8 @@ gtest_version() { dpkg-query -W -f='${Version}' googletest 2>/dev/null || true; 
 win_glfw_stamp() { echo "glfw3 $(src_version glfw3) $WIN_PREFIX $(toolchain_sum) $WIN_GLFW_OPTS"; }
 win_raylib_stamp() { echo "raylib $(src_version raylib) $WIN_RAYLIB_OPTS; $(win_glfw_stamp)"; }
 win_gtest_stamp() { echo "googletest $(gtest_version) $(toolchain_sum) $WIN_GTEST_OPTS"; }
-win_glfw_ok() { src_ok glfw3 && stamp_is_here glfw-windows "$(win_glfw_stamp)" "$WIN_PREFIX" && [ -f "$WIN_PREFIX/lib/libglfw3.a" ]; }
-win_raylib_ok() { src_ok raylib && stamp_is_here raylib-windows "$(win_raylib_stamp)" "$WIN_PREFIX" \
+win_glfw_ok() { src_ok glfw3 && stamp_is glfw-windows "$(win_glfw_stamp)" && [ -f "$WIN_PREFIX/lib/libglfw3.a" ]; }
+win_raylib_ok() { src_ok raylib && stamp_is raylib-windows "$(win_raylib_stamp)" \
     && [ -f "$WIN_PREFIX/lib/libraylib.a" ] && [ -f "$WIN_PREFIX/include/raylib.h" ] \
     && [ -f "$WIN_PREFIX/include/raygui.h" ]; }
 win_gtest_ok() { stamp_is googletest-windows "$(win_gtest_stamp)" && [ -f "$WIN_PREFIX/lib/libgtest_main.a" ]; }

@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include <windows.h>
 
 #include "platform/file_replace.h"
+#include "scratch_files.h"
 
 namespace fs = std::filesystem;
 
@@ -27,26 +27,6 @@ fs::path scratchFolder(const std::string& name)
     return folder;
 }
 
-std::string readWhole(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-void writeWhole(const fs::path& path, const std::string& text)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << text;
-}
-
-// The names in a folder, so that a test sees any temporary file left behind.
-std::set<std::string> namesIn(const fs::path& folder)
-{
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-    return names;
-}
-
 // The temporary name this process tries at a given attempt.
 fs::path temporaryName(const fs::path& target, int attempt)
 {
@@ -56,8 +36,8 @@ fs::path temporaryName(const fs::path& target, int attempt)
 // An old target and files planted at the first `count` temporary names.
 void plantBeside(const fs::path& target, int count)
 {
-    writeWhole(target, "old");
-    for (int attempt = 0; attempt < count; ++attempt) writeWhole(temporaryName(target, attempt), "planted");
+    writeFile(target, "old");
+    for (int attempt = 0; attempt < count; ++attempt) writeFile(temporaryName(target, attempt), "planted");
 }
 
 std::optional<FileWriteError> replaceWith(const fs::path& target, const std::string& text)
@@ -89,9 +69,9 @@ TEST(FileReplaceOnWindows, WritesExactlyTheBytesAndLeavesNothingBeside)
     for (const ReplaceCase& c : cases) {
         const fs::path folder = scratchFolder(c.name);
         const fs::path target = folder / "tamsel-save.json";
-        if (c.existing) writeWhole(target, c.before);
+        if (c.existing) writeFile(target, c.before);
         EXPECT_FALSE(replaceWith(target, c.after).has_value()) << c.name;
-        EXPECT_EQ(readWhole(target), c.after) << c.name;
+        EXPECT_EQ(readFile(target), c.after) << c.name;
         EXPECT_EQ(namesIn(folder), std::set<std::string>{"tamsel-save.json"}) << c.name;
     }
 }
@@ -104,7 +84,7 @@ TEST(FileReplaceOnWindows, TakesUtf8Names)
     const fs::path target = folder / fs::path(L"caf\u00e9-\u732b.json");
     ASSERT_FALSE(replaceWith(target, "meow").has_value());
     EXPECT_TRUE(fs::exists(target));
-    EXPECT_EQ(readWhole(target), "meow");
+    EXPECT_EQ(readFile(target), "meow");
     EXPECT_EQ(namesIn(folder).size(), 1u);
 }
 
@@ -118,8 +98,8 @@ TEST(FileReplaceOnWindows, PlantedTemporaryNamesAreNeverWrittenThrough)
     fs::create_directory(temporaryName(target, 5));
 
     ASSERT_FALSE(replaceWith(target, "new").has_value());
-    EXPECT_EQ(readWhole(target), "new");
-    for (int attempt = 0; attempt < 5; ++attempt) EXPECT_EQ(readWhole(temporaryName(target, attempt)), "planted");
+    EXPECT_EQ(readFile(target), "new");
+    for (int attempt = 0; attempt < 5; ++attempt) EXPECT_EQ(readFile(temporaryName(target, attempt)), "planted");
     EXPECT_TRUE(fs::is_directory(temporaryName(target, 5)));
     EXPECT_EQ(namesIn(folder).size(), 7u);
 }
@@ -135,7 +115,7 @@ TEST(FileReplaceOnWindows, AFolderFullOfPlantedNamesFailsAndKeepsTheOldFile)
     const std::optional<FileWriteError> error = replaceWith(target, "new");
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->errorNumber, EEXIST);
-    EXPECT_EQ(readWhole(target), "old");
+    EXPECT_EQ(readFile(target), "old");
     EXPECT_EQ(namesIn(folder).size(), 65u);
 }
 
@@ -160,7 +140,7 @@ TEST(FileReplaceOnWindows, RefusalsGiveTheirReasonAndLeaveNoTrace)
         const std::string name = c.name;
         if (name == "a-folder-in-the-way") fs::create_directory(target);
         if (name == "read-only-file") {
-            writeWhole(target, "old");
+            writeFile(target, "old");
             ASSERT_TRUE(SetFileAttributesW(target.wstring().c_str(), FILE_ATTRIBUTE_READONLY));
         }
         if (name == "missing-folder") target = folder / "gone" / "tamsel-save.json";
@@ -172,7 +152,7 @@ TEST(FileReplaceOnWindows, RefusalsGiveTheirReasonAndLeaveNoTrace)
         EXPECT_STREQ(fileWriteErrorText(*error), c.words) << c.name;
         EXPECT_EQ(namesIn(folder), before) << c.name;
         if (name == "read-only-file") {
-            EXPECT_EQ(readWhole(target), "old");
+            EXPECT_EQ(readFile(target), "old");
             SetFileAttributesW(target.wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
         }
     }
@@ -183,10 +163,10 @@ TEST(FileReplaceOnWindows, ReplacementKeepsTheHiddenAttribute)
 {
     const fs::path folder = scratchFolder("hidden");
     const fs::path target = folder / "tamsel-save.json";
-    writeWhole(target, "old");
+    writeFile(target, "old");
     ASSERT_TRUE(SetFileAttributesW(target.wstring().c_str(), FILE_ATTRIBUTE_HIDDEN));
     ASSERT_FALSE(replaceWith(target, "new").has_value());
-    EXPECT_EQ(readWhole(target), "new");
+    EXPECT_EQ(readFile(target), "new");
     EXPECT_NE(GetFileAttributesW(target.wstring().c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
 }
 
