@@ -9,6 +9,7 @@
 #include "shell/canvas_drawing.h"
 #include "shell/frame_input.h"
 #include "shell/gui_pointer.h"
+#include "shell/input_latch_glfw.h"
 #include "shell/player_input.h"
 #include "shell/settings_window.h"
 #include "shell/step_driver.h"
@@ -39,6 +40,8 @@ static void presentCanvas(const Game& game, const FrameInput& input)
 void runFrameLoop(Game& game, std::optional<uint32_t> frameLimit)
 {
     while (!WindowShouldClose()) {
+        // A press and its release from one poll: the release reaches raylib now, a frame after the press.
+        releaseLatchedInput();
         const FrameInput input = readFrameInput();
         game.fonts.viewportScale = input.letterbox.scale;
         const float pointerX = input.pointer.x;
