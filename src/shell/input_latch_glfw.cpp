@@ -2,7 +2,6 @@
 
 #define GLFW_INCLUDE_NONE   // raylib brings its own OpenGL loader
 #include <GLFW/glfw3.h>
-#include "raylib.h"
 #include "shell/input_latch.h"
 
 // GLFW's callbacks take no pointer of ours, so the latch and the raylib callbacks
@@ -57,7 +56,8 @@ static void latchButton(GLFWwindow*, int button, int action, int mods)
 void installInputLatch()
 {
     hooks = LatchHooks{};
-    hooks.window = static_cast<GLFWwindow*>(GetWindowHandle());
+    // raylib's window handle is the system's; its GLFW window is the one whose context it made current.
+    hooks.window = glfwGetCurrentContext();
     if (hooks.window == nullptr) return;
     hooks.raylibKeyCallback = glfwSetKeyCallback(hooks.window, latchKey);
     hooks.raylibButtonCallback = glfwSetMouseButtonCallback(hooks.window, latchButton);
