@@ -109,6 +109,7 @@ inline int automaticPhaseNow()
 // What a tap does that the test can see.
 enum class Effect : uint8_t {
     logLine,        // one more line of a log per tap
+    fileWritten,    // the file written again, once it was removed
     pictureCycle,   // the area goes through `states` looks, one step per tap
 };
 
@@ -119,7 +120,7 @@ struct TapCase {
     std::vector<std::string> tap;       // the tap, with no hold
     std::vector<std::string> heldTap;   // the same tap as a hand holds it
     Effect effect;
-    const char* logFile;   // logLine: the game's file in its folder
+    const char* logFile;   // logLine, fileWritten: the game's file in its folder
     const char* logText;   // logLine: the line each tap adds
     int states;            // pictureCycle: how many looks the area cycles through
     Area area;             // pictureCycle: where the looks differ
@@ -135,8 +136,8 @@ inline const std::vector<std::string> heldClick = {"mousedown", "1", "sleep", "0
 // Every tap and click of the table, on Linux and under wine alike. Canvas and
 // window agree: the window is 1280 x 720.
 inline const TapCase tapCases[] = {
-    {"PhotoKeyC", {}, 1100, 300, keyTap("c"), heldKey("c"), Effect::logLine, "stdout.txt",
-     "] Screenshot taken successfully\n", 0, {}, Look::colours, false},
+    {"PhotoKeyC", {}, 1100, 300, keyTap("c"), heldKey("c"), Effect::fileWritten, "tamsel-snapshot.png", "", 0, {},
+     Look::colours, false},
     // The hint bar's "[T] Dawn" and the rest: the phase name in light text.
     {"TimeKeyT", {}, 1100, 300, keyTap("t"), heldKey("t"), Effect::pictureCycle, "", "", 5, {20, 46, 80, 20},
      Look::brightText, true},
@@ -270,6 +271,18 @@ protected:
         EXPECT_EQ(linesInLog(c.logFile, c.logText), before + tapsInARow + 1);
     }
 
+    // Ten taps, each writing the file again once the test has removed it.
+    void tapsWriteTheFile(const TapCase& c)
+    {
+        const std::filesystem::path file = std::filesystem::path(game.directory) / c.logFile;
+        for (int tap = 1; tap <= tapsInARow; ++tap) {
+            std::filesystem::remove(file);
+            ASSERT_TRUE(xdo(c.tap));
+            ASSERT_TRUE(waitFor([&] { return std::filesystem::exists(file); }, 30.0))
+                << "tap " << tap << " of " << tapsInARow << " had no effect";
+        }
+    }
+
     // Whether two steps of the cycle look the same: only the automatic time and the phase of the clock.
     static bool looksAlike(const TapCase& c, int state, int other, int automaticPhase)
     {
@@ -346,8 +359,11 @@ protected:
             ASSERT_TRUE(xdo(c.prepare));
         }
         ASSERT_NO_FATAL_FAILURE(movePointer(c.pointerX, c.pointerY));
-        if (c.effect == Effect::logLine) tapsAddLines(c);
-        else tapsCycleThePicture(c);
+        switch (c.effect) {
+        case Effect::logLine: tapsAddLines(c); break;
+        case Effect::fileWritten: tapsWriteTheFile(c); break;
+        case Effect::pictureCycle: tapsCycleThePicture(c); break;
+        }
         EXPECT_TRUE(stillRunning(game));
     }
 
