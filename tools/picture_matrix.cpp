@@ -202,6 +202,8 @@ static Image presentCanvas(const Game& game, WindowSize size)
 // Every picture presented in a window of each size, as the window shows it.
 static bool drawWindowPictures(Game& game, const char* directory)
 {
+    // Smoothed when scaled, as the game's own canvas is.
+    SetTextureFilter(game.canvas.texture, TEXTURE_FILTER_BILINEAR);
     for (const WindowSize size : windowSizes) {
         if (!resizeWindow(size)) {
             std::fprintf(stderr, "error: the window did not take the size %dx%d\n", size.width, size.height);
