@@ -243,6 +243,12 @@ const InPlaceCase inPlaceCases[] = {
     {"OldLonger", R"({"version":1,"lastVisitTimestamp":1700000000000,"locationId":"Cat Cafe Rooftop","inventory":{"kibblePortions":99,"gourmetCans":99,"catnipTreats":99},"journal":null})"},
 };
 
+// Names the case in the test's listing, instead of its bytes.
+void PrintTo(const InPlaceCase& inPlaceCase, std::ostream* out)
+{
+    *out << inPlaceCase.name;
+}
+
 class FileReplaceInPlace : public ScratchWorkingDirectory, public testing::WithParamInterface<InPlaceCase> {};
 
 const std::string newSave =
@@ -304,6 +310,11 @@ struct AtTheNameCase {
     const char* name;
     int errorNumber;
 };
+
+void PrintTo(const AtTheNameCase& atTheNameCase, std::ostream* out)
+{
+    *out << atTheNameCase.name;
+}
 
 class FileReplaceInPlaceRefusal : public ScratchWorkingDirectory, public testing::WithParamInterface<AtTheNameCase> {};
 

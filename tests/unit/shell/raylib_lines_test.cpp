@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <direct.h>
+#else
+#include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cstdarg>
 #include <filesystem>
@@ -39,6 +44,19 @@ std::string escaped(const std::string& text)
 }
 
 class RaylibLinesInAFolder : public ScratchWorkingDirectory {};
+
+#ifdef _WIN32
+// raylib's buffer for a path on this system, and the separator its lookup gives.
+constexpr size_t raylibPathBuffer = 256;
+constexpr char separator = '\\';
+bool makeAndEnter(const std::string& name) { return _mkdir(name.c_str()) == 0 && _chdir(name.c_str()) == 0; }
+bool leaveAndRemove(const std::string& name) { return _chdir("..") == 0 && _rmdir(name.c_str()) == 0; }
+#else
+constexpr size_t raylibPathBuffer = 4096;
+constexpr char separator = '/';
+bool makeAndEnter(const std::string& name) { return mkdir(name.c_str(), 0755) == 0 && chdir(name.c_str()) == 0; }
+bool leaveAndRemove(const std::string& name) { return chdir("..") == 0 && rmdir(name.c_str()) == 0; }
+#endif
 
 }  // namespace
 
@@ -78,6 +96,8 @@ TEST(RaylibLines, EscapingKeepsPrintableAndUtf8TextAsItIs)
     for (const Case& c : cases) EXPECT_EQ(escaped(c.text), c.expected) << c.expected;
 }
 
+#ifndef _WIN32
+// Windows takes no newline in a name.
 TEST_F(RaylibLinesInAFolder, TheWorkingDirectoryLineNamesAFolderWithANewline)
 {
     const fs::path folder = directory / "a\nINFO: FAKE LINE";
@@ -87,24 +107,22 @@ TEST_F(RaylibLinesInAFolder, TheWorkingDirectoryLineNamesAFolderWithANewline)
     EXPECT_EQ(line, "INFO: SYSTEM: Working Directory: " + directory.string() + "/a\\nINFO: FAKE LINE\n");
     fs::current_path(directory);
 }
+#endif
 
 TEST_F(RaylibLinesInAFolder, TheWorkingDirectoryLineNamesAFolderLongerThanRaylibsBuffer)
 {
-    // raylib's own lookup gives up past 4095 bytes and hands over a null. The
-    // folders are made and left one step at a time, as no call takes the whole path.
-    const std::string step(200, 'd');
+    // raylib's own lookup gives up on a path longer than its buffer and hands
+    // over a null. The folders are made and left one step at a time, as no
+    // call takes the whole path.
+    const std::string step(100, 'd');
     std::string folder = directory.string();
     int depth = 0;
-    for (; folder.size() < 5041; depth++) {
-        ASSERT_EQ(mkdir(step.c_str(), 0755), 0);
-        ASSERT_EQ(chdir(step.c_str()), 0);
-        folder += "/" + step;
+    for (; folder.size() < raylibPathBuffer + 200; depth++) {
+        ASSERT_TRUE(makeAndEnter(step));
+        folder += separator + step;
     }
     const std::string line = lineFor(LOG_INFO, "SYSTEM: Working Directory: %s", static_cast<const char*>(nullptr));
     EXPECT_EQ(line, "INFO: SYSTEM: Working Directory: " + folder + "\n");
     EXPECT_EQ(line.find("(null)"), std::string::npos);
-    for (; depth > 0; depth--) {
-        ASSERT_EQ(chdir(".."), 0);
-        ASSERT_EQ(rmdir(step.c_str()), 0);
-    }
+    for (; depth > 0; depth--) ASSERT_TRUE(leaveAndRemove(step));
 }
