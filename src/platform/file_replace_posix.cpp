@@ -157,13 +157,25 @@ static int overwriteReserved(int fd, const void* bytes, size_t length)
     return 0;
 }
 
+// The existing file opened for the rewrite, never through a link and never
+// waiting for a FIFO's reader. Reading too lets the C library reserve room on
+// a file system that cannot do it itself; a file the player may only write is
+// still opened. The descriptor, or -1 with errno set.
+static int openForRewrite(const char* path)
+{
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const int fd = open(path, O_RDWR | flags);
+    if (fd >= 0 || errno != EACCES) return fd;
+    return open(path, O_WRONLY | flags);
+}
+
 // The plain write, for a folder that takes no new file: the existing file
 // written over where it stands, never through a link, never a FIFO waited on,
 // and only once room for all of the new text is reserved, so that a failure
 // leaves the old text whole.
 static std::optional<FileWriteError> rewriteInPlace(const char* path, const void* bytes, size_t length)
 {
-    const int fd = open(path, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = openForRewrite(path);
     if (fd < 0) return FileWriteError{errno};
     int error = refusalToRewrite(fd);
     if (error == 0) error = reserveLength(fd, length);

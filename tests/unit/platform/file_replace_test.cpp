@@ -294,12 +294,28 @@ TEST_P(FileReplaceInPlace, EveryFileSizeLimitLeavesTheOldOrTheNewFileWhole)
 INSTANTIATE_TEST_SUITE_P(Cases, FileReplaceInPlace, testing::ValuesIn(inPlaceCases),
                          [](const testing::TestParamInfo<InPlaceCase>& param) { return param.param.name; });
 
-TEST_F(FileReplace, InPlaceRewriteOfAnEmptyTextEmptiesTheFile)
+TEST_F(FileReplace, InPlaceRewriteTakesAnyWritableFileAndAnyLength)
 {
-    closeTheFolderAround(directory, "out.json", "old save");
-    EXPECT_TRUE(holdsAsOrdinaryUser(directory, [] {
-        return succeeded(replaceWith("out.json", "")) && readFile("out.json").empty();
+    struct Case {
+        const char* name;
+        mode_t mode;
+        std::string text;
+    };
+    const Case cases[] = {{"empty.json", 0644, ""}, {"write-only.json", 0200, "new save"}};
+    for (const Case& c : cases) {
+        writeFile(c.name, "an old save");
+        fs::permissions(c.name, static_cast<fs::perms>(c.mode));
+    }
+    fs::permissions(directory, static_cast<fs::perms>(0555));
+    EXPECT_TRUE(holdsAsOrdinaryUser(directory, [&] {
+        for (const Case& c : cases)
+            if (!succeeded(replaceWith(c.name, c.text))) return false;
+        return true;
     }));
+    for (const Case& c : cases) {
+        EXPECT_EQ(readFile(c.name), c.text) << c.name;
+        EXPECT_EQ(permissionsOf(c.name), c.mode) << c.name;
+    }
 }
 
 // What stands at the name in a folder that takes no new file.
