@@ -112,10 +112,12 @@ src_version() { cat "$STAMPS/src-$1" 2>/dev/null || true; }
 GLFW_OPTS="-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON
  -DGLFW_BUILD_X11=ON -DGLFW_BUILD_WAYLAND=OFF -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_TESTS=OFF
  -DGLFW_BUILD_DOCS=OFF -DGLFW_INSTALL=ON"
+# raylib's own F12 screen capture off: every file the game writes goes through its one safe writer
+RAYLIB_FEATURES="-DCMAKE_C_FLAGS=-DSUPPORT_SCREEN_CAPTURE=0"
 # LEGACY GL so the library links plain libGL (libgl-dev), the same on every machine
 RAYLIB_OPTS="-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DWITH_PIC=ON -DPLATFORM=Desktop
  -DUSE_EXTERNAL_GLFW=ON -DBUILD_EXAMPLES=OFF -DGLFW_BUILD_X11=ON -DGLFW_BUILD_WAYLAND=OFF
- -DOpenGL_GL_PREFERENCE=LEGACY"
+ -DOpenGL_GL_PREFERENCE=LEGACY $RAYLIB_FEATURES"
 
 src_ok() {  # NAME: unpacked source there, with its version recorded
     local v; v=$(src_version "$1")
@@ -142,7 +144,7 @@ toolchain_sum() { sha256sum "$TOOLCHAIN" | cut -d' ' -f1; }
 WIN_GLFW_OPTS="-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DGLFW_BUILD_EXAMPLES=OFF
  -DGLFW_BUILD_TESTS=OFF -DGLFW_BUILD_DOCS=OFF -DGLFW_INSTALL=ON"
 WIN_RAYLIB_OPTS="-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DPLATFORM=Desktop
- -DUSE_EXTERNAL_GLFW=ON -DBUILD_EXAMPLES=OFF"
+ -DUSE_EXTERNAL_GLFW=ON -DBUILD_EXAMPLES=OFF $RAYLIB_FEATURES"
 WIN_GTEST_OPTS="-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON"
 gtest_version() { dpkg-query -W -f='${Version}' googletest 2>/dev/null || true; }
 win_glfw_stamp() { echo "glfw3 $(src_version glfw3) $WIN_PREFIX $(toolchain_sum) $WIN_GLFW_OPTS"; }
@@ -347,6 +349,7 @@ if ! raylib_ok; then
     syms=$(nm "$PREFIX/lib/libraylib.a" 2>/dev/null)
     grep -q ' U glfwGetPlatform$' <<<"$syms" || die "libraylib.a does not use an external GLFW 3.4"
     ! grep -q ' T glfw' <<<"$syms" || die "libraylib.a contains its own GLFW"
+    ! grep -aq 'screenshot%03i' "$PREFIX/lib/libraylib.a" || die "libraylib.a still takes screenshots of its own on F12"
     # the link line the game uses: raylib.pc and raylib's cmake export both leave out GL and X11
     mkdir -p "$BUILD_DIR/linkcheck"
     printf '#include "raylib.h"\nint main(void) { InitWindow(64, 64, "x"); CloseWindow(); return 0; }\n' \
@@ -443,6 +446,8 @@ if ! win_raylib_ok; then
     syms=$(x86_64-w64-mingw32-nm "$WIN_PREFIX/lib/libraylib.a" 2>/dev/null)
     grep -q ' U glfwGetPlatform$' <<<"$syms" || die "the Windows libraylib.a does not use an external GLFW 3.4"
     ! grep -q ' T glfw' <<<"$syms" || die "the Windows libraylib.a contains its own GLFW"
+    ! grep -aq 'screenshot%03i' "$WIN_PREFIX/lib/libraylib.a" \
+        || die "the Windows libraylib.a still takes screenshots of its own on F12"
     win_raylib_stamp >"$STAMPS/raylib-windows"
 fi
 cmp -s "$PREFIX/include/raygui.h" "$WIN_PREFIX/include/raygui.h" \

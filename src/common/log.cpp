@@ -45,3 +45,27 @@ void logLine(LogLevel level, const char* format, ...)
     const size_t length = formatLogLine(line, sizeof line, level, message, standardErrorTakesColour());
     writeToStandardError(line, length);
 }
+
+size_t escapeControlCharacters(const char* text, size_t length, char* out)
+{
+    static const char hexDigits[] = "0123456789abcdef";
+    size_t written = 0;
+    for (size_t i = 0; i < length; i++) {
+        const unsigned char byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte != 0x7f) {
+            out[written++] = static_cast<char>(byte);
+            continue;
+        }
+        out[written++] = '\\';
+        if (byte == '\n') out[written++] = 'n';
+        else if (byte == '\r') out[written++] = 'r';
+        else if (byte == '\t') out[written++] = 't';
+        else {
+            out[written++] = 'x';
+            out[written++] = hexDigits[byte >> 4];
+            out[written++] = hexDigits[byte & 0xf];
+        }
+    }
+    out[written] = '\0';
+    return written;
+}

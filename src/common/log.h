@@ -19,3 +19,9 @@ size_t formatLogLine(char* out, size_t capacity, LogLevel level, const char* mes
 
 // Writes text to standard error in one piece while holding the log lock.
 void writeToStandardError(const char* text, size_t length);
+
+// Writes `text` into `out` with every control character spelled out ("\n",
+// "\t", "\x1b"), so that a name from outside can neither start a line of its
+// own nor colour the console. `out` holds 4 bytes per byte of text and the
+// terminating zero; returns the length written.
+size_t escapeControlCharacters(const char* text, size_t length, char* out);

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/random.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <limits>
 
 // How many unique names are tried before giving up; another writer taking all
 // of them in a row means something is wrong.
@@ -31,6 +33,8 @@ static constexpr size_t temporaryPathCapacity = 4096 + 16;
 struct ExistingFile {
     bool regular = false;   // a plain file: not missing, a link, a directory or other
     mode_t permissions = 0;
+    uid_t owner = 0;
+    gid_t group = 0;
 };
 
 static ExistingFile lookAtTarget(const char* path)
@@ -40,6 +44,8 @@ static ExistingFile lookAtTarget(const char* path)
     if (lstat(path, &status) == 0 && S_ISREG(status.st_mode)) {
         existing.regular = true;
         existing.permissions = status.st_mode & 0777;
+        existing.owner = status.st_uid;
+        existing.group = status.st_gid;
     }
     return existing;
 }
@@ -113,13 +119,88 @@ static bool folderTakesNoNewFile(int error)
     return error == EACCES || error == EPERM;
 }
 
-// The plain write: the existing file truncated and written over, never through a link.
+// Only a plain file of its own may be written over where it stands: a FIFO,
+// a device or a socket is nothing to save into, and a second name would carry
+// the write into another file. 0 or the errno value that refuses it.
+static int refusalToRewrite(int fd)
+{
+    struct stat status {};
+    if (fstat(fd, &status) != 0) return errno;
+    if (!S_ISREG(status.st_mode)) return EINVAL;
+    if (status.st_nlink != 1) return EMLINK;
+    return 0;
+}
+
+// Room for the whole new text before a byte of the old one is touched: the
+// file size limit and the disk space are both checked here, so that the
+// overwrite that follows cannot stop half-way. 0 or an errno value.
+static int reserveLength(int fd, size_t length)
+{
+    rlimit sizeLimit {};
+    if (getrlimit(RLIMIT_FSIZE, &sizeLimit) == 0 && sizeLimit.rlim_cur != RLIM_INFINITY &&
+        length > sizeLimit.rlim_cur) {
+        return EFBIG;
+    }
+    if (length == 0) return 0;
+    if (length > static_cast<size_t>(std::numeric_limits<off_t>::max())) return EFBIG;
+    return posix_fallocate(fd, 0, static_cast<off_t>(length));
+}
+
+// The reserved file written over from its start and cut to the new length;
+// 0 or the first errno value.
+static int overwriteReserved(int fd, const void* bytes, size_t length)
+{
+    if (lseek(fd, 0, SEEK_SET) != 0) return errno;
+    if (const int error = writeAll(fd, static_cast<const unsigned char*>(bytes), length)) return error;
+    if (ftruncate(fd, static_cast<off_t>(length)) != 0) return errno;
+    if (fsync(fd) != 0) return errno;
+    return 0;
+}
+
+// The existing file opened for the rewrite, never through a link and never
+// waiting for a FIFO's reader. Reading too lets the C library reserve room on
+// a file system that cannot do it itself; a file the player may only write is
+// still opened. The descriptor, or -1 with errno set.
+static int openForRewrite(const char* path)
+{
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const int fd = open(path, O_RDWR | flags);
+    if (fd >= 0 || errno != EACCES) return fd;
+    return open(path, O_WRONLY | flags);
+}
+
+// The plain write, for a folder that takes no new file: the existing file
+// written over where it stands, never through a link, never a FIFO waited on,
+// and only once room for all of the new text is reserved, so that a failure
+// leaves the old text whole.
 static std::optional<FileWriteError> rewriteInPlace(const char* path, const void* bytes, size_t length)
 {
-    const int fd = open(path, O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = openForRewrite(path);
     if (fd < 0) return FileWriteError{errno};
-    if (const int error = fillAndClose(fd, bytes, length)) return FileWriteError{error};
+    int error = refusalToRewrite(fd);
+    if (error == 0) error = reserveLength(fd, length);
+    if (error == 0) error = overwriteReserved(fd, bytes, length);
+    if (close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) return FileWriteError{error};
     return std::nullopt;
+}
+
+// The new file takes the old one's owner and group, so that root saving over
+// another user's file leaves it theirs; a user who may not give a file away
+// keeps it, as a plain write would.
+static void keepOwnership(int fd, const ExistingFile& existing)
+{
+    if (existing.owner != geteuid() || existing.group != getegid()) (void)fchown(fd, existing.owner, existing.group);
+}
+
+// The temporary file filled, flushed and renamed over the target; 0 or the
+// first errno value, the temporary file removed on failure.
+static int fillAndRename(int fd, const char* temporary, const char* path, const void* bytes, size_t length)
+{
+    int error = fillAndClose(fd, bytes, length);
+    if (error == 0 && rename(temporary, path) != 0) error = errno;
+    if (error != 0) unlink(temporary);
+    return error;
 }
 
 std::optional<FileWriteError> replaceFileContents(const char* path, const void* bytes, size_t length)
@@ -135,16 +216,18 @@ std::optional<FileWriteError> replaceFileContents(const char* path, const void* 
         if (existing.regular && folderTakesNoNewFile(error)) return rewriteInPlace(path, bytes, length);
         return FileWriteError{error};
     }
-    // The new file keeps the old one's permissions; where the file system cannot
-    // set them it stays private, never more open than before.
-    if (existing.regular) (void)fchmod(fd, existing.permissions);
-
-    int error = fillAndClose(fd, bytes, length);
-    if (error == 0 && rename(temporary, path) != 0) error = errno;
-    if (error != 0) {
-        unlink(temporary);
-        return FileWriteError{error};
+    // The new file keeps the old one's owner and permissions; where the file
+    // system cannot set them it stays private, never more open than before.
+    if (existing.regular) {
+        keepOwnership(fd, existing);
+        (void)fchmod(fd, existing.permissions);
     }
+
+    const int error = fillAndRename(fd, temporary, path, bytes, length);
+    // A sticky folder lets nobody but the owner replace a file, though its
+    // writer may still write it: then it is written where it stands.
+    if (error == EPERM && existing.regular) return rewriteInPlace(path, bytes, length);
+    if (error != 0) return FileWriteError{error};
     return std::nullopt;
 }
 

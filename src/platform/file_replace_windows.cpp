@@ -125,22 +125,53 @@ static int targetRefusal(DWORD attributes)
     return 0;
 }
 
+// Only a plain file of its own may be written over where it stands: a second
+// name would carry the write into another file. 0 or the errno value that refuses it.
+static int refusalToRewrite(HANDLE file)
+{
+    if (GetFileType(file) != FILE_TYPE_DISK) return EINVAL;
+    BY_HANDLE_FILE_INFORMATION information {};
+    if (!GetFileInformationByHandle(file, &information)) return errnoFromWindowsError(GetLastError());
+    if ((information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) return EINVAL;
+    if (information.nNumberOfLinks != 1) return EMLINK;
+    return 0;
+}
+
+// Room on the disk for the whole new text before a byte of the old one is
+// touched, so that the overwrite cannot stop half-way; the file's length and
+// text stay as they are. False with the system's error kept.
+static bool reserveLength(HANDLE file, size_t length)
+{
+    LARGE_INTEGER size {};
+    if (!GetFileSizeEx(file, &size)) return false;
+    if (static_cast<unsigned long long>(size.QuadPart) >= length) return true;
+    FILE_ALLOCATION_INFO allocation {};
+    allocation.AllocationSize.QuadPart = static_cast<LONGLONG>(length);
+    return SetFileInformationByHandle(file, FileAllocationInfo, &allocation, sizeof allocation) != 0;
+}
+
 // The folder takes no new file, but an existing plain file may still be written:
-// it is rewritten where it is. A link is never opened, so never followed.
+// it is written over where it stands, and cut to the new length, only once room
+// for all of it is reserved, so that a failure leaves the old text whole. A link
+// is never opened, so never followed.
 static std::optional<FileWriteError> rewriteInPlace(const wchar_t* target, DWORD attributes, FileWriteError refusal,
                                                     const void* bytes, size_t length)
 {
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return refusal;
-    const HANDLE file = CreateFileW(target, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+    const HANDLE file = CreateFileW(target, GENERIC_WRITE | FILE_READ_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH | FILE_FLAG_OPEN_REPARSE_POINT,
                                     nullptr);
     if (file == INVALID_HANDLE_VALUE) return refusal;
-    if (!SetEndOfFile(file)) {
+    if (const int error = refusalToRewrite(file); error != 0) {
+        CloseHandle(file);
+        return FileWriteError{error};
+    }
+    if (!reserveLength(file, length) || !writeAll(file, bytes, length) || !SetEndOfFile(file)) {
         const FileWriteError error = lastError();
         CloseHandle(file);
         return error;
     }
-    if (!writeFlushAndClose(file, bytes, length)) return lastError();
+    if (!writeFlushAndClose(file, nullptr, 0)) return lastError();
     return std::nullopt;
 }
 
@@ -208,6 +239,7 @@ static constexpr ErrorWords errorWords[] = {
     {EROFS, "Read-only file system"},      {ENAMETOOLONG, "File name too long"},
     {EINVAL, "Invalid argument"},          {ENOMEM, "Cannot allocate memory"},
     {EIO, "Input/output error"},           {EISDIR, "Is a directory"},
+    {EMLINK, "Too many links"},
 };
 
 const char* fileWriteErrorText(FileWriteError error)

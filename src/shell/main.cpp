@@ -6,6 +6,7 @@
 
 #include "common/log.h"
 #include "platform/process_allocator.h"
+#include "platform/standard_streams.h"
 #include "platform/stop_requests.h"
 #include "raylib.h"
 #include "render/font_manager.h"
@@ -15,6 +16,7 @@
 #include "shell/game.h"
 #include "shell/game_constants.h"
 #include "shell/input_latch_glfw.h"
+#include "shell/raylib_lines.h"
 #include "shell/sound_synthesis.h"
 #include "world/location_setup.h"
 
@@ -71,8 +73,6 @@ static void shutDown(Game& game)
 // A whole run after a successful command-line scan.
 static std::optional<AppError> runGame(const CommandLineOptions& options)
 {
-    // Before the window, so that a stop asked for during start-up still ends in the normal shutdown.
-    installStopRequestHandlers();
     if (!openWindow(options)) return AppError::InitWindow;
 
     Game game;
@@ -99,6 +99,13 @@ static std::optional<AppError> runGame(const CommandLineOptions& options)
 
 int main(int argc, char** argv)
 {
+    // Before anything opens a file: a closed standard stream would lend its
+    // number to the display connection, and the log text would go into it.
+    openClosedStandardStreams();
+    ignoreBrokenPipes();
+    // Before anything slow, so that a stop asked for during start-up still ends in the normal shutdown.
+    installStopRequestHandlers();
+    routeRaylibLines();
     configureProcessAllocator();
     const CommandLineScan scan = scanCommandLine(argc, argv);
     std::optional<AppError> error = scan.error;

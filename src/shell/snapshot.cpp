@@ -4,10 +4,12 @@
 #include "shell/snapshot.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <optional>
 
 #include "common/log.h"
 #include "platform/file_replace.h"
+#include "platform/working_directory.h"
 #include "raylib.h"
 #include "rlgl.h"
 
@@ -53,7 +55,11 @@ bool writeSnapshot()
         return false;
     }
     // raylib's own line for a screenshot, with the folder it names. The game
-    // never changes its working directory, so it is the one the window opened in.
-    TraceLog(LOG_INFO, "SYSTEM: [%s/%s] Screenshot taken successfully", GetWorkingDirectory(), snapshotFileName);
+    // never changes its working directory, so it is the one the window opened in;
+    // it is looked up in full, as raylib's own lookup gives up on a long path.
+    char* folder = copyWorkingDirectory();
+    TraceLog(LOG_INFO, "SYSTEM: [%s/%s] Screenshot taken successfully", folder != nullptr ? folder : ".",
+             snapshotFileName);
+    std::free(folder);
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -10,8 +11,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -201,6 +204,237 @@ TEST_F(FileReplace, AFullDiskKeepsTheOldFileWhole)
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     EXPECT_EQ(readFile("out.json"), "old save");
+}
+
+namespace {
+
+// Runs the check in a child that ignores SIGXFSZ, as the game does, so that a
+// file size limit fails a write with EFBIG; true when the check held.
+bool holdsInChild(const std::function<bool()>& check)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A soft file size limit, which the same process may lift again.
+bool limitFileSize(rlim_t bytes)
+{
+    rlimit limit {};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+    limit.rlim_cur = bytes;
+    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+// An old save shorter and one longer than the new, so that both the growing
+// and the cutting rewrite meet every limit.
+struct InPlaceCase {
+    const char* name;
+    const char* oldText;
+};
+
+const InPlaceCase inPlaceCases[] = {
+    {"OldShorter", R"({"version":1})"},
+    {"OldLonger", R"({"version":1,"lastVisitTimestamp":1700000000000,"locationId":"Cat Cafe Rooftop","inventory":{"kibblePortions":99,"gourmetCans":99,"catnipTreats":99},"journal":null})"},
+};
+
+// Names the case in the test's listing, instead of its bytes.
+void PrintTo(const InPlaceCase& inPlaceCase, std::ostream* out)
+{
+    *out << inPlaceCase.name;
+}
+
+class FileReplaceInPlace : public ScratchWorkingDirectory, public testing::WithParamInterface<InPlaceCase> {};
+
+const std::string newSave =
+    R"({"version":1,"lastVisitTimestamp":1765000000000,"locationId":"Public Garden","inventory":{"kibblePortions":3,"gourmetCans":0,"catnipTreats":0},"journal":null})";
+
+// The folder closed to the writer, the save itself open to it.
+void closeTheFolderAround(const fs::path& directory, const char* name, const std::string& text)
+{
+    writeFile(name, text);
+    fs::permissions(name, static_cast<fs::perms>(0644));
+    fs::permissions(directory, static_cast<fs::perms>(0555));
+}
+
+}  // namespace
+
+TEST_P(FileReplaceInPlace, EveryFileSizeLimitLeavesTheOldOrTheNewFileWhole)
+{
+    const std::string oldText = GetParam().oldText;
+    closeTheFolderAround(directory, "out.json", oldText);
+    const fs::path folder = directory;
+    EXPECT_TRUE(holdsAsOrdinaryUser(directory, [&] {
+        return holdsInChild([&] {
+            for (rlim_t limit = 0; limit <= newSave.size() + 2; limit++) {
+                if (!limitFileSize(limit)) return false;
+                const std::optional<FileWriteError> result = replaceWith("out.json", newSave);
+                const bool fits = newSave.size() <= limit;
+                if (!limitFileSize(RLIM_INFINITY)) return false;
+                const std::string now = readFile("out.json");
+                const bool whole = fits ? succeeded(result) && now == newSave
+                                        : failedWith(result, EFBIG) && now == oldText;
+                if (!whole || namesIn(folder).size() != 1) {
+                    std::fprintf(stderr, "limit %zu: got \"%s\"\n", static_cast<size_t>(limit), now.c_str());
+                    return false;
+                }
+                // The next limit meets the old file again.
+                writeFile("out.json", oldText);
+            }
+            return true;
+        });
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileReplaceInPlace, testing::ValuesIn(inPlaceCases),
+                         [](const testing::TestParamInfo<InPlaceCase>& param) { return param.param.name; });
+
+TEST_F(FileReplace, InPlaceRewriteTakesAnyWritableFileAndAnyLength)
+{
+    struct Case {
+        const char* name;
+        mode_t mode;
+        std::string text;
+    };
+    const Case cases[] = {{"empty.json", 0644, ""}, {"write-only.json", 0200, "new save"}};
+    for (const Case& c : cases) {
+        writeFile(c.name, "an old save");
+        fs::permissions(c.name, static_cast<fs::perms>(c.mode));
+    }
+    fs::permissions(directory, static_cast<fs::perms>(0555));
+    EXPECT_TRUE(holdsAsOrdinaryUser(directory, [&] {
+        for (const Case& c : cases)
+            if (!succeeded(replaceWith(c.name, c.text))) return false;
+        return true;
+    }));
+    for (const Case& c : cases) {
+        EXPECT_EQ(readFile(c.name), c.text) << c.name;
+        EXPECT_EQ(permissionsOf(c.name), c.mode) << c.name;
+    }
+}
+
+// What stands at the name in a folder that takes no new file.
+enum class AtTheName { hardLink, fifoWithoutReader, fifoWithReader, linkToAFile };
+
+struct AtTheNameCase {
+    AtTheName what;
+    const char* name;
+    int errorNumber;
+};
+
+void PrintTo(const AtTheNameCase& atTheNameCase, std::ostream* out)
+{
+    *out << atTheNameCase.name;
+}
+
+class FileReplaceInPlaceRefusal : public ScratchWorkingDirectory, public testing::WithParamInterface<AtTheNameCase> {};
+
+TEST_P(FileReplaceInPlaceRefusal, WritesNothingAndWaitsForNothing)
+{
+    writeFile("victim.txt", "not yours");
+    const AtTheName what = GetParam().what;
+    if (what == AtTheName::hardLink) fs::create_hard_link("victim.txt", "out.json");
+    if (what == AtTheName::linkToAFile) fs::create_symlink(directory / "victim.txt", "out.json");
+    if (what == AtTheName::fifoWithoutReader || what == AtTheName::fifoWithReader) ASSERT_EQ(mkfifo("out.json", 0666), 0);
+    fs::permissions("victim.txt", static_cast<fs::perms>(0666));
+    fs::permissions(directory, static_cast<fs::perms>(0555));
+    const int expected = GetParam().errorNumber;
+    const fs::path folder = directory;
+    EXPECT_TRUE(holdsAsOrdinaryUser(directory, [&] {
+        // A reader that never reads: a write that went into the FIFO would show in it.
+        const int reader = what == AtTheName::fifoWithReader ? open("out.json", O_RDONLY | O_NONBLOCK) : -1;
+        const bool refused = failedWith(replaceWith("out.json", "new save"), expected);
+        char received = 0;
+        const bool nothingSent = reader < 0 || read(reader, &received, 1) <= 0;
+        if (reader >= 0) close(reader);
+        return refused && nothingSent && readFile(folder / "victim.txt") == "not yours";
+    }));
+    EXPECT_EQ(readFile("victim.txt"), "not yours");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileReplaceInPlaceRefusal,
+                         testing::Values(AtTheNameCase{AtTheName::hardLink, "HardLink", EMLINK},
+                                         AtTheNameCase{AtTheName::fifoWithoutReader, "FifoWithoutReader", EACCES},
+                                         AtTheNameCase{AtTheName::fifoWithReader, "FifoWithReader", EACCES},
+                                         AtTheNameCase{AtTheName::linkToAFile, "LinkToAFile", EACCES}),
+                         [](const testing::TestParamInfo<AtTheNameCase>& param) { return param.param.name; });
+
+TEST_F(FileReplace, AFifoSwappedInAfterTheLookIsNeitherWaitedOnNorWritten)
+{
+    // The folder's owner swaps a FIFO and the save back and forth while the
+    // player saves: whichever the writer opens, it neither blocks in the open
+    // nor writes into the FIFO; the save is the old or the new text.
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to swap names in a folder the writer may not change";
+    closeTheFolderAround(directory, "out.json", "old save");
+    fs::permissions(directory, static_cast<fs::perms>(0755));
+    ASSERT_EQ(mkfifo("spare", 0666), 0);
+    ASSERT_EQ(chown("out.json", 65534, 65534), 0);
+    ASSERT_EQ(chown("spare", 65534, 65534), 0);
+    const pid_t writer = fork();
+    if (writer == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+        for (int round = 0; round < 3000; round++) {
+            const std::optional<FileWriteError> result = replaceWith("out.json", "new save");
+            if (result && result->errorNumber != EINVAL && result->errorNumber != EACCES &&
+                result->errorNumber != ENXIO && result->errorNumber != ENOENT)
+                _exit(3);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    int swaps = 0;
+    while (waitpid(writer, &status, WNOHANG) == 0) {
+        if (renameat2(AT_FDCWD, "out.json", AT_FDCWD, "spare", RENAME_EXCHANGE) == 0) swaps++;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_GT(swaps, 0);
+    const std::string text = fs::is_regular_file("out.json") ? readFile("out.json") : readFile("spare");
+    EXPECT_TRUE(text == "old save" || text == "new save") << text;
+}
+
+TEST_F(FileReplace, AStickyFolderRewritesAnotherUsersWritableFileInPlace)
+{
+    // A shared folder such as /tmp: anyone may add a file, nobody may replace
+    // another user's; the save is another user's, but open to the player.
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to hand the save to another user";
+    writeFile("out.json", "an old save, longer than the new");
+    fs::permissions("out.json", static_cast<fs::perms>(0666));
+    ASSERT_EQ(chown("out.json", 1, 1), 0);
+    fs::permissions(directory, static_cast<fs::perms>(01777));
+    const ino_t inode = inodeOf("out.json");
+    const fs::path folder = directory;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+        const bool held = succeeded(replaceWith("out.json", "new save")) && readFile("out.json") == "new save" &&
+                          namesIn(folder).size() == 1;
+        _exit(held ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(readFile("out.json"), "new save");
+    EXPECT_EQ(inodeOf("out.json"), inode);
+}
+
+TEST_F(FileReplace, RootReplacingAnotherUsersFileLeavesItTheirs)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to save over another user's file";
+    writeFile("out.json", "their save");
+    fs::permissions("out.json", static_cast<fs::perms>(0600));
+    ASSERT_EQ(chown("out.json", 65534, 65534), 0);
+    ASSERT_TRUE(succeeded(replaceWith("out.json", "new save")));
+    struct stat status {};
+    ASSERT_EQ(lstat("out.json", &status), 0);
+    EXPECT_EQ(status.st_uid, 65534u);
+    EXPECT_EQ(status.st_gid, 65534u);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    EXPECT_TRUE(holdsAsOrdinaryUser(directory, [] { return readFile("out.json") == "new save"; }));
 }
 
 TEST(FileWriteErrorText, GivesTheSystemsWords)

@@ -1,0 +1,299 @@
+// The save written in place on the real binary, as a shared or closed folder
+// makes it: a file size limit below the save keeps the old one whole, a link,
+// a second name or a FIFO at the name is neither written nor waited on, a
+// sticky folder takes the save, and root saving over another user's save
+// leaves it theirs.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "game_driver.h"
+#include "scratch_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uid_t nobody = 65534;
+// Canvas point of the settings window's "Save Game" button, at full size.
+constexpr int saveGameX = 503, buttonRowY = 509;
+// Named in the snapshot's log line, written or not.
+const std::string snapshotName = "tamsel-snapshot.png";
+
+// The save's text at the start of a run, around its 13-digit timestamp.
+const std::string gardenSaveHead = R"({"version":1,"lastVisitTimestamp":)";
+const std::string gardenSaveTail =
+    R"(,"locationId":"Public Garden","inventory":{"kibblePortions":3,"gourmetCans":0,"catnipTreats":0},"journal":null})";
+const size_t gardenSaveLength = gardenSaveHead.size() + 13 + gardenSaveTail.size();
+
+bool isGardenSave(const std::string& text)
+{
+    return text.size() == gardenSaveLength && text.rfind(gardenSaveHead, 0) == 0 &&
+           text.substr(text.size() - gardenSaveTail.size()) == gardenSaveTail;
+}
+
+// An older save of the same game, shorter than the new one.
+const std::string olderSave = R"({"version":1,"lastVisitTimestamp":1700000000000,"locationId":"Harbor"})";
+
+struct StatusOf {
+    uid_t owner = 0;
+    ino_t inode = 0;
+    mode_t permissions = 0;
+};
+
+StatusOf statusOf(const fs::path& path)
+{
+    struct stat status {};
+    lstat(path.c_str(), &status);
+    return StatusOf{status.st_uid, status.st_ino, status.st_mode & 0777};
+}
+
+struct SaveStart {
+    long long fileSizeLimit = -1;   // -1: none
+    bool asNobody = true;           // only when the tests run as root
+};
+
+class SavingInPlaceOnTheBinary : public PlayingTheGame {
+protected:
+    void TearDown() override
+    {
+        if (HasFailure()) std::cerr << log;
+        if (logReader >= 0) close(logReader);
+        PlayingTheGame::TearDown();
+    }
+
+    // Starts the game in the folder, both its streams into one pipe, since a
+    // file size limit would cut a log file as it cuts the save.
+    void startSaving(const fs::path& directory, const SaveStart& start)
+    {
+        int ends[2];
+        ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+        game.directory = directory.string();
+        const pid_t child = fork();
+        if (child == 0) {
+            setpgid(0, 0);
+            if (chdir(directory.c_str()) != 0) _exit(126);
+            for (int signalNumber : {SIGTERM, SIGINT, SIGHUP, SIGPIPE}) signal(signalNumber, SIG_DFL);
+            dup2(ends[1], STDOUT_FILENO);
+            dup2(ends[1], STDERR_FILENO);
+            if (start.fileSizeLimit >= 0) {
+                const rlimit limit = {static_cast<rlim_t>(start.fileSizeLimit), static_cast<rlim_t>(start.fileSizeLimit)};
+                if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(125);
+            }
+            if (start.asNobody && geteuid() == 0 &&
+                (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
+                _exit(125);
+            becomeProgram({gameBinary(), "--test-frames", "100000"}, {"DISPLAY=" + display.name}, "");
+        }
+        close(ends[1]);
+        logReader = ends[0];
+        fcntl(logReader, F_SETFL, O_NONBLOCK);
+        game.pid = child;
+        for (int attempt = 0; attempt < 100 && game.window.empty(); ++attempt) {
+            pause(0.2);
+            const ProcessResult found = xdo({"search", "--name", "^Tamsel$"});
+            if (found.exitStatus == 0) game.window = found.standardOutput.substr(0, found.standardOutput.find('\n'));
+        }
+        ASSERT_FALSE(game.window.empty()) << readLog();
+        // raylib's sound set-up, whichever way it goes, comes right before the first frame.
+        ASSERT_TRUE(waitForText("AUDIO: ")) << readLog();
+        // The window is up by now: the keys reach the game once a snapshot
+        // key has been seen, whether or not the folder takes the picture.
+        for (int attempt = 0; attempt < 10 && timesWritten(snapshotName) == 0; ++attempt) {
+            moveTo(640, 300);
+            xdo({"windowfocus", "--sync", game.window});
+            pressKey("c");
+            waitForText(snapshotName, 1, 2.0);
+        }
+        ASSERT_GT(timesWritten(snapshotName), 0) << "the game never saw a key";
+    }
+
+    // All the game has written so far.
+    const std::string& readLog()
+    {
+        char buffer[4096];
+        ssize_t count = 0;
+        while ((count = read(logReader, buffer, sizeof buffer)) > 0) log.append(buffer, static_cast<size_t>(count));
+        return log;
+    }
+
+    // How many times the game has written the text so far.
+    int timesWritten(const std::string& text)
+    {
+        const std::string& now = readLog();
+        int seen = 0;
+        for (size_t at = now.find(text); at != std::string::npos; at = now.find(text, at + 1)) ++seen;
+        return seen;
+    }
+
+    // Waits until the game has written the text `count` times.
+    bool waitForText(const std::string& text, int count = 1, double seconds = 30.0)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (timesWritten(text) >= count) return true;
+            pause(0.05);
+        }
+        return false;
+    }
+
+    // Opens the settings window once and presses "Save Game".
+    void pressSave()
+    {
+        if (!settingsOpen) pressKey("Escape");
+        settingsOpen = true;
+        clickAt(saveGameX, buttonRowY);
+    }
+
+    void endWithSigterm()
+    {
+        ASSERT_TRUE(stillRunning(game)) << readLog();
+        kill(game.pid, SIGTERM);
+        ASSERT_TRUE(waitForExit(game, 30.0)) << "still running after SIGTERM";
+        EXPECT_EQ(game.exitStatus, 0);
+        EXPECT_TRUE(waitForText("info: Tamsel engine shutdown cleanly after "));
+    }
+
+    // A folder closed to the player around a save that is open to them.
+    fs::path closedFolderAround(const std::string& name, const std::string& saveText)
+    {
+        const fs::path directory = makeScratchDirectory(name);
+        writeFile(directory / "tamsel-save.json", saveText);
+        fs::permissions(directory / "tamsel-save.json", static_cast<fs::perms>(0644));
+        if (geteuid() == 0) chown((directory / "tamsel-save.json").c_str(), nobody, nobody);
+        fs::permissions(directory, static_cast<fs::perms>(0555));
+        return directory;
+    }
+
+    int logReader = -1;
+    std::string log;
+    bool settingsOpen = false;
+};
+
+// Limits below the save, around its middle and at its last byte; and the
+// save's own length, which takes it.
+struct LimitCase {
+    const char* name;
+    long long bytes;
+    bool shortOfTheSave;   // the limit is the save's length less `bytes`
+};
+
+void PrintTo(const LimitCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FileSizeLimitInPlace : public SavingInPlaceOnTheBinary, public testing::WithParamInterface<LimitCase> {};
+
+}  // namespace
+
+TEST_P(FileSizeLimitInPlace, KeepsTheOldSaveWholeOrWritesTheNewOneWhole)
+{
+    const LimitCase c = GetParam();
+    const long long limit = c.shortOfTheSave ? static_cast<long long>(gardenSaveLength) - c.bytes : c.bytes;
+    const fs::path directory = closedFolderAround(std::string("in-place-limit-") + c.name, olderSave);
+    ASSERT_NO_FATAL_FAILURE(startSaving(directory, {limit, true}));
+    pressSave();
+    if (limit >= static_cast<long long>(gardenSaveLength)) {
+        EXPECT_TRUE(waitForText("info: Game saved to tamsel-save.json\n"));
+        EXPECT_TRUE(isGardenSave(fileText((directory / "tamsel-save.json").string())));
+    } else {
+        EXPECT_TRUE(waitForText("error: Failed to write tamsel-save.json: File too large\n"));
+        EXPECT_EQ(fileText((directory / "tamsel-save.json").string()), olderSave);
+    }
+    EXPECT_EQ(namesIn(directory), std::set<std::string>{"tamsel-save.json"});
+    endWithSigterm();
+    fs::permissions(directory, fs::perms::owner_all, fs::perm_options::add);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileSizeLimitInPlace,
+                         testing::Values(LimitCase{"Nothing", 0, false}, LimitCase{"OneByte", 1, false},
+                                         LimitCase{"AboutHalf", 80, false}, LimitCase{"OneByteShort", 1, true},
+                                         LimitCase{"TheWholeSave", 0, true}),
+                         [](const testing::TestParamInfo<LimitCase>& param) { return param.param.name; });
+
+TEST_F(SavingInPlaceOnTheBinary, WhatStandsAtTheNameIsNeitherWrittenNorWaitedOn)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to plant names in a folder closed to the game";
+    const fs::path directory = closedFolderAround("in-place-planted", olderSave);
+    const fs::path elsewhere = makeScratchDirectory("in-place-planted-victim");
+    const fs::path victim = elsewhere / "victim.txt";
+    writeFile(victim, "not the game's");
+    fs::permissions(victim, static_cast<fs::perms>(0666));
+    ASSERT_EQ(chown(victim.c_str(), nobody, nobody), 0);
+    const fs::path save = directory / "tamsel-save.json";
+    ASSERT_NO_FATAL_FAILURE(startSaving(directory, {}));
+
+    enum class Planted { secondName, fifo, link };
+    struct Planting {
+        Planted planted;
+        const char* what;
+        const char* reason;
+    };
+    const Planting plantings[] = {{Planted::secondName, "a second name of another file", "Too many links"},
+                                  {Planted::fifo, "a FIFO", "Permission denied"},
+                                  {Planted::link, "a link to another file", "Permission denied"}};
+    for (const Planting& p : plantings) {
+        fs::remove(save);
+        if (p.planted == Planted::secondName) fs::create_hard_link(victim, save);
+        if (p.planted == Planted::fifo) ASSERT_EQ(mkfifo(save.c_str(), 0666), 0);
+        if (p.planted == Planted::link) fs::create_symlink(victim, save);
+        const std::string refusal = std::string("error: Failed to write tamsel-save.json: ") + p.reason + "\n";
+        const int before = timesWritten(refusal);
+        pressSave();
+        EXPECT_TRUE(waitForText(refusal, before + 1)) << p.what;
+        EXPECT_EQ(fileText(victim.string()), "not the game's") << p.what;
+        EXPECT_TRUE(stillRunning(game)) << p.what;
+    }
+    EXPECT_TRUE(fs::is_symlink(save));
+    endWithSigterm();
+    fs::permissions(directory, fs::perms::owner_all, fs::perm_options::add);
+}
+
+TEST_F(SavingInPlaceOnTheBinary, AStickyFolderTakesTheSaveOverAnotherUsersWritableFile)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to hand the save to another user";
+    const fs::path directory = makeScratchDirectory("in-place-sticky");
+    const fs::path save = directory / "tamsel-save.json";
+    writeFile(save, olderSave);
+    fs::permissions(save, static_cast<fs::perms>(0666));
+    ASSERT_EQ(chown(save.c_str(), 1, 1), 0);
+    fs::permissions(directory, static_cast<fs::perms>(01777));
+    const StatusOf before = statusOf(save);
+    ASSERT_NO_FATAL_FAILURE(startSaving(directory, {}));
+    pressSave();
+    EXPECT_TRUE(waitForText("info: Game saved to tamsel-save.json\n"));
+    EXPECT_TRUE(isGardenSave(fileText(save.string())));
+    EXPECT_EQ(statusOf(save).inode, before.inode);
+    EXPECT_EQ(statusOf(save).owner, 1u);
+    EXPECT_EQ(namesIn(directory), (std::set<std::string>{snapshotName, "tamsel-save.json"}));
+    endWithSigterm();
+}
+
+TEST_F(SavingInPlaceOnTheBinary, RootSavingOverAnotherUsersSaveLeavesItTheirs)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root";
+    const fs::path directory = makeScratchDirectory("in-place-root-over-theirs");
+    const fs::path save = directory / "tamsel-save.json";
+    writeFile(save, olderSave);
+    fs::permissions(save, static_cast<fs::perms>(0600));
+    ASSERT_EQ(chown(save.c_str(), nobody, nobody), 0);
+    ASSERT_NO_FATAL_FAILURE(startSaving(directory, {-1, false}));
+    pressSave();
+    EXPECT_TRUE(waitForText("info: Game saved to tamsel-save.json\n"));
+    EXPECT_TRUE(isGardenSave(fileText(save.string())));
+    EXPECT_EQ(statusOf(save).owner, nobody);
+    EXPECT_EQ(statusOf(save).permissions, 0600u);
+    endWithSigterm();
+}
