@@ -47,7 +47,7 @@ static void playStepEventSounds(const Game& game)
     const bool chimePlaying = isSoundEffectPlaying(game.sounds, SoundEffect::trainChime);
     const StepSounds list = stepEventSounds(game.world, chimePlaying);
     for (int i = 0; i < list.count; ++i) {
-        playSoundEffect(game.sounds, list.sounds[i].effect, list.sounds[i].volume, game.loop.muted);
+        playSoundEffect(game.sounds, list.sounds[i].effect, list.sounds[i].volume, game.settings.muteAll);
     }
 }
 

@@ -30,18 +30,17 @@ static void selectTool(World& world, Tool tool, Vector2 pointer)
 // Flips the mute flag; muting cuts a purr short, the other sounds play out.
 static void toggleMute(Game& game)
 {
-    const bool wasMuted = game.loop.muted;
-    game.loop.muted = !wasMuted;
+    const bool wasMuted = game.settings.muteAll;
+    game.settings.muteAll = !wasMuted;
     if (!wasMuted && isSoundEffectPlaying(game.sounds, SoundEffect::purr))
         stopSoundEffect(game.sounds, SoundEffect::purr);
-    game.settings.muteAll = game.loop.muted;
 }
 
 // Restocking is free; the till rings unless muted.
 static void restock(Game& game, uint32_t& stock)
 {
     stock = addToStock(stock, restockAmount);
-    playSoundEffect(game.sounds, SoundEffect::purchase, 0.35f, game.loop.muted);
+    playSoundEffect(game.sounds, SoundEffect::purchase, 0.35f, game.settings.muteAll);
 }
 
 void applyUiAction(Game& game, UiAction action, float pointerX, float pointerY)

@@ -1,6 +1,6 @@
 #include "world/care_items.h"
 
-#include "world/cat_behaviour.h"
+#include "world/cat_activity.h"
 
 // Seconds an empty item stands before it is removed, by kind.
 static constexpr float foodBowlLifetime = 15.0f;

@@ -11,7 +11,8 @@
 #include <cstring>
 #include <functional>
 
-#include "world/cat_behaviour.h"
+#include "world/cat_activity.h"
+#include "world/cat_step.h"
 #include "world/garden_birds.h"
 #include "world/location_setup.h"
 #include "world/weather_and_seasons.h"
