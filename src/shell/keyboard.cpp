@@ -1,6 +1,5 @@
 #include "shell/keyboard.h"
 
-#include "world/badges.h"
 #include "world/clock_rules.h"
 #include "world/weather_and_seasons.h"
 
@@ -17,12 +16,6 @@ void handleWindowKeys(Game& game, const FrameInput& input)
         else game.settings.settingsOpen = !game.settings.settingsOpen;
     }
     if (input.inspectorKeyPressed) game.loop.inspectorOpen = !game.loop.inspectorOpen;
-}
-
-void countPhoto(Game& game)
-{
-    game.badges.photosTaken += 1;
-    checkBadgeUnlocks(game.badges);
 }
 
 bool handleLetterKeys(Game& game, const FrameInput& input, float dt)

@@ -8,9 +8,6 @@
 // popup) or else opens or closes the settings window; F3 or grave toggles the inspector.
 void handleWindowKeys(Game& game, const FrameInput& input);
 
-// A photo that was written is counted and checked for badges.
-void countPhoto(Game& game);
-
 // T, W, S and C, then the photo flash's countdown; true when C asks for a photo,
 // whose flash then starts.
 bool handleLetterKeys(Game& game, const FrameInput& input, float dt);

@@ -56,25 +56,10 @@ void applyUiAction(Game& game, UiAction action, float pointerX, float pointerY)
         return;
     }
     switch (action) {
-    case UiAction::serveKibble:
-        if (placeFoodBowl(world, pointerX, false)) {
-            badges.mealsServed += 1;
-            checkBadgeUnlocks(badges);
-        }
-        break;
-    case UiAction::serveGourmet:
-        if (placeFoodBowl(world, pointerX, true)) {
-            badges.gourmetServed += 1;
-            checkBadgeUnlocks(badges);
-        }
-        break;
+    case UiAction::serveKibble: serveFood(world, badges, pointerX, false); break;
+    case UiAction::serveGourmet: serveFood(world, badges, pointerX, true); break;
     case UiAction::placeCatnip: placeCatnipPatch(world, pointerX); break;
-    case UiAction::refillWater:
-        if (placeWaterBowl(world, pointerX)) {
-            badges.waterRefills += 1;
-            checkBadgeUnlocks(badges);
-        }
-        break;
+    case UiAction::refillWater: serveWater(world, badges, pointerX); break;
     case UiAction::toggleMute: toggleMute(game); break;
     case UiAction::openShop: game.ui.shopOpen = true; break;
     case UiAction::closeShop: game.ui.shopOpen = false; break;

@@ -156,3 +156,20 @@ void expireCareItems(World& world)
     expireList(world, world.waterBowls, world.waterBowlCount, CareKind::water);
     expireList(world, world.catnipPatches, world.catnipPatchCount, CareKind::catnip);
 }
+
+bool serveFood(World& world, BadgeStats& badges, float x, bool gourmet)
+{
+    if (!placeFoodBowl(world, x, gourmet)) return false;
+    if (gourmet) badges.gourmetServed += 1;
+    else badges.mealsServed += 1;
+    checkBadgeUnlocks(badges);
+    return true;
+}
+
+bool serveWater(World& world, BadgeStats& badges, float x)
+{
+    if (!placeWaterBowl(world, x)) return false;
+    badges.waterRefills += 1;
+    checkBadgeUnlocks(badges);
+    return true;
+}
