@@ -157,19 +157,21 @@ void expireCareItems(World& world)
     expireList(world, world.catnipPatches, world.catnipPatchCount, CareKind::catnip);
 }
 
-bool serveFood(World& world, BadgeStats& badges, float x, bool gourmet)
+// A served item that was placed is counted on its own counter and checked for badges.
+static bool countServing(bool placed, BadgeStats& badges, uint32_t& counter)
 {
-    if (!placeFoodBowl(world, x, gourmet)) return false;
-    if (gourmet) badges.gourmetServed += 1;
-    else badges.mealsServed += 1;
+    if (!placed) return false;
+    counter += 1;
     checkBadgeUnlocks(badges);
     return true;
 }
 
+bool serveFood(World& world, BadgeStats& badges, float x, bool gourmet)
+{
+    return countServing(placeFoodBowl(world, x, gourmet), badges, gourmet ? badges.gourmetServed : badges.mealsServed);
+}
+
 bool serveWater(World& world, BadgeStats& badges, float x)
 {
-    if (!placeWaterBowl(world, x)) return false;
-    badges.waterRefills += 1;
-    checkBadgeUnlocks(badges);
-    return true;
+    return countServing(placeWaterBowl(world, x), badges, badges.waterRefills);
 }

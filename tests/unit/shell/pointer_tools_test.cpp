@@ -6,32 +6,15 @@
 
 #include <memory>
 
+#include "petted_cat.h"
 #include "raylib.h"
 #include "shell/player_input.h"
 #include "shell/pointer_tools.h"
 #include "shell/sound_synthesis.h"
 
-static constexpr float ground = 468.0f;
+static constexpr float ground = pettingGroundY;
 // A frame time at which speeds come out exact: 1/16 s.
 static constexpr float sixteenth = 0.0625f;
-
-// A cat of the given trust standing on the ground line; sociability 1 keeps gains plain.
-static Cat catAt(float x, int32_t facing, float affection)
-{
-    Cat cat;
-    cat.x = x;
-    cat.y = ground;
-    cat.targetX = x;
-    cat.width = 64.0f;
-    cat.height = 44.0f;
-    cat.facing = facing;
-    cat.affection = affection;
-    cat.sociabilityFactor = 1.0f;
-    cat.state = CatState::sitting;
-    cat.stateTimer = 1.0f;
-    cat.stateDuration = 5.0f;
-    return cat;
-}
 
 // A game with the given cats and nothing open, the petting tool chosen.
 static std::unique_ptr<Game> gameWith(std::initializer_list<Cat> cats)
@@ -103,7 +86,7 @@ TEST(GentlePet, SpeedAndDistanceDecideWhenAStrokeHappens)
     };
     for (const StrokeSpeedCase& c : cases) {
         // A trusting cat, so that even a fast stroke makes it purr.
-        auto game = gameWith({catAt(500.0f, 1, 90.0f)});
+        auto game = gameWith({pettedCatAt(500.0f, 1, 90.0f)});
         drag(*game, c.start, c.steps, sixteenth);
         const Cat& cat = game->world.cats[0];
         EXPECT_EQ(cat.state == CatState::purring, c.strokes) << c.name;
@@ -115,7 +98,7 @@ TEST(GentlePet, SpeedAndDistanceDecideWhenAStrokeHappens)
 
 TEST(GentlePet, ReleasingOrAZeroFrameTime)
 {
-    auto game = gameWith({catAt(500.0f, 1, 90.0f)});
+    auto game = gameWith({pettedCatAt(500.0f, 1, 90.0f)});
     drag(*game, {480.0f, 450.0f}, {{10.0f, 0.0f}}, sixteenth);
     ASSERT_FLOAT_EQ(game->loop.petting.distance, 10.0f);
     // A frame of no time moves nothing, not even the last pointer.
@@ -131,7 +114,7 @@ TEST(GentlePet, ReleasingOrAZeroFrameTime)
 TEST(GentlePet, FrameTimeAboveALimitCountsAsTheLimit)
 {
     // 5 px in a 0.25 s frame is 20 px/s, too slow; counted as 0.1 s it is 50 px/s and adds up.
-    auto game = gameWith({catAt(500.0f, 1, 90.0f)});
+    auto game = gameWith({pettedCatAt(500.0f, 1, 90.0f)});
     handlePlayerInput(*game, frame({480.0f, 450.0f}, true, true, false, 0.25f));
     handlePlayerInput(*game, frame({485.0f, 450.0f}, true, false, false, 0.25f));
     EXPECT_FLOAT_EQ(game->loop.petting.distance, 5.0f);
@@ -139,7 +122,7 @@ TEST(GentlePet, FrameTimeAboveALimitCountsAsTheLimit)
 
 TEST(GentlePet, AHeartRisesFromEachPurringCat)
 {
-    auto game = gameWith({catAt(500.0f, 1, 90.0f)});
+    auto game = gameWith({pettedCatAt(500.0f, 1, 90.0f)});
     Rng expected = game->particles.rng;
     for (int i = 0; i < 3; ++i) drawUniform(expected);
     game->particles.next = 199;
@@ -165,7 +148,7 @@ TEST(GentlePet, AHeartRisesFromEachPurringCat)
 
 TEST(GentlePet, MoreThanTwoHundredHeartsOverwriteTheOldest)
 {
-    auto game = gameWith({catAt(500.0f, 1, 90.0f)});
+    auto game = gameWith({pettedCatAt(500.0f, 1, 90.0f)});
     for (int i = 0; i < 201; ++i) strokeCats(*game, {490.0f, 440.0f}, 300.0f);
     EXPECT_EQ(activeHearts(game->particles), 200);
     EXPECT_EQ(game->particles.next, 1u);
@@ -175,7 +158,7 @@ TEST(GentlePet, BusyCatsIgnoreStrokesButTheStrokeStillEnds)
 {
     const CatState busy[] = {CatState::eating, CatState::relieving, CatState::pouncing, CatState::fetching};
     for (CatState state : busy) {
-        Cat cat = catAt(500.0f, 1, 90.0f);
+        Cat cat = pettedCatAt(500.0f, 1, 90.0f);
         cat.state = state;
         auto game = gameWith({cat});
         drag(*game, {480.0f, 450.0f}, {{20.0f, 0.0f}}, sixteenth);
@@ -368,7 +351,7 @@ protected:
         SetTraceLogLevel(LOG_WARNING);
         InitAudioDevice();
         if (!IsAudioDeviceReady()) GTEST_SKIP() << "no audio device";
-        game = gameWith({catAt(500.0f, 1, 90.0f)});
+        game = gameWith({pettedCatAt(500.0f, 1, 90.0f)});
         game->sounds = buildSoundBank();
     }
     void TearDown() override

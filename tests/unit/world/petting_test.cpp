@@ -6,27 +6,10 @@
 #include <initializer_list>
 #include <memory>
 
+#include "petted_cat.h"
 #include "world/petting.h"
 
-static constexpr float ground = 468.0f;
-
-// A cat of the given trust standing on the ground line; sociability 1 keeps gains plain.
-static Cat catAt(float x, int32_t facing, float affection)
-{
-    Cat cat;
-    cat.x = x;
-    cat.y = ground;
-    cat.targetX = x;
-    cat.width = 64.0f;
-    cat.height = 44.0f;
-    cat.facing = facing;
-    cat.affection = affection;
-    cat.sociabilityFactor = 1.0f;
-    cat.state = CatState::sitting;
-    cat.stateTimer = 1.0f;
-    cat.stateDuration = 5.0f;
-    return cat;
-}
+static constexpr float ground = pettingGroundY;
 
 // What a stroke reaches: the world with the given cats, and the badge counts.
 struct Petting {
@@ -62,7 +45,7 @@ TEST(Petting, ZonesByFacingAndHeight)
         {-1, {493.0f, 460.0f}, PetZone::frontLow},
     };
     for (const ZoneCase& c : cases) {
-        const Cat cat = catAt(500.0f, c.facing, 50.0f);
+        const Cat cat = pettedCatAt(500.0f, c.facing, 50.0f);
         EXPECT_EQ(petZoneAt(cat, c.pointer), c.zone)
             << "facing " << c.facing << " at (" << c.pointer.x << ", " << c.pointer.y << ")";
     }
@@ -80,7 +63,7 @@ TEST(Petting, TheBodyBoxIncludesItsEdges)
         {{467.5f, 450.0f}, false}, {{500.0f, 423.5f}, false},  {{500.0f, 468.5f}, false},
     };
     for (const TouchCase& c : cases) {
-        auto pet = pettingWith({catAt(500.0f, 1, 90.0f)});
+        auto pet = pettingWith({pettedCatAt(500.0f, 1, 90.0f)});
         strokeCatsAt(pet->world, pet->badges, c.pointer, 300.0f);
         EXPECT_EQ(pet->world.cats[0].state == CatState::purring, c.touched)
             << "(" << c.pointer.x << ", " << c.pointer.y << ")";
@@ -107,7 +90,7 @@ TEST(Petting, APurringCatGainsTrustByZoneAndStrength)
         {"fast strokes count as k 1", {490.0f, 440.0f}, 2000.0f, 91.5f, 0.25f, 1.0f},
     };
     for (const GainCase& c : cases) {
-        auto pet = pettingWith({catAt(500.0f, 1, 90.0f)});
+        auto pet = pettingWith({pettedCatAt(500.0f, 1, 90.0f)});
         const StrokeResult result = strokeCatsAt(pet->world, pet->badges, c.pointer, c.speed);
         const Cat& cat = pet->world.cats[0];
         EXPECT_TRUE(result.purred) << c.name;
@@ -122,7 +105,7 @@ TEST(Petting, APurringCatGainsTrustByZoneAndStrength)
 
 TEST(Petting, SociabilityScalesTheGainAndTrustStopsAtOneHundred)
 {
-    auto pet = pettingWith({catAt(500.0f, 1, 20.0f)});
+    auto pet = pettingWith({pettedCatAt(500.0f, 1, 20.0f)});
     pet->world.cats[0].sociabilityFactor = 1.35f;
     // front low (1.5) x 1.5 x k 0.36 x 1.35 = 1.0935
     strokeCatsAt(pet->world, pet->badges, {510.0f, 460.0f}, 180.0f);
@@ -147,14 +130,14 @@ struct FleeCase {
 TEST(Petting, UntrustingCatsFleeFastOrLowBackStrokes)
 {
     const FleeCase cases[] = {
-        {"900 px/s at affection 79", catAt(500.0f, 1, 79.0f), {490.0f, 440.0f}, 900.0f, true, 445.0f, -1},
-        {"900 px/s at affection 80", catAt(500.0f, 1, 80.0f), {490.0f, 440.0f}, 900.0f, false, 0.0f, 1},
-        {"800 px/s is not too fast", catAt(500.0f, 1, 10.0f), {490.0f, 440.0f}, 800.0f, false, 0.0f, 1},
-        {"slow low on the back", catAt(500.0f, 1, 50.0f), {490.0f, 460.0f}, 100.0f, true, 445.0f, -1},
-        {"low on the back, trusting", catAt(500.0f, 1, 80.0f), {490.0f, 460.0f}, 100.0f, false, 0.0f, 1},
-        {"facing left backs off right", catAt(500.0f, -1, 50.0f), {510.0f, 460.0f}, 100.0f, true, 555.0f, 1},
-        {"held at the left bound", catAt(60.0f, 1, 50.0f), {50.0f, 460.0f}, 100.0f, true, 40.0f, -1},
-        {"held at the right bound", catAt(1220.0f, -1, 50.0f), {1230.0f, 460.0f}, 100.0f, true, 1240.0f, 1},
+        {"900 px/s at affection 79", pettedCatAt(500.0f, 1, 79.0f), {490.0f, 440.0f}, 900.0f, true, 445.0f, -1},
+        {"900 px/s at affection 80", pettedCatAt(500.0f, 1, 80.0f), {490.0f, 440.0f}, 900.0f, false, 0.0f, 1},
+        {"800 px/s is not too fast", pettedCatAt(500.0f, 1, 10.0f), {490.0f, 440.0f}, 800.0f, false, 0.0f, 1},
+        {"slow low on the back", pettedCatAt(500.0f, 1, 50.0f), {490.0f, 460.0f}, 100.0f, true, 445.0f, -1},
+        {"low on the back, trusting", pettedCatAt(500.0f, 1, 80.0f), {490.0f, 460.0f}, 100.0f, false, 0.0f, 1},
+        {"facing left backs off right", pettedCatAt(500.0f, -1, 50.0f), {510.0f, 460.0f}, 100.0f, true, 555.0f, 1},
+        {"held at the left bound", pettedCatAt(60.0f, 1, 50.0f), {50.0f, 460.0f}, 100.0f, true, 40.0f, -1},
+        {"held at the right bound", pettedCatAt(1220.0f, -1, 50.0f), {1230.0f, 460.0f}, 100.0f, true, 1240.0f, 1},
     };
     for (const FleeCase& c : cases) {
         auto pet = pettingWith({c.cat});
@@ -177,8 +160,8 @@ TEST(Petting, UntrustingCatsFleeFastOrLowBackStrokes)
 TEST(Petting, TwoCatsUnderThePointerBothPurrAndTheLaterSetsTheVolume)
 {
     // The pointer is front low on the cat facing right, back low on the one facing left of it.
-    const Cat frontLow = catAt(500.0f, 1, 90.0f);
-    const Cat backLow = catAt(520.0f, 1, 90.0f);
+    const Cat frontLow = pettedCatAt(500.0f, 1, 90.0f);
+    const Cat backLow = pettedCatAt(520.0f, 1, 90.0f);
     auto pet = pettingWith({frontLow, backLow});
     const StrokeResult result = strokeCatsAt(pet->world, pet->badges, {510.0f, 460.0f}, 250.0f);
     EXPECT_EQ(pet->world.cats[0].state, CatState::purring);
@@ -195,7 +178,7 @@ TEST(Petting, TwoCatsUnderThePointerBothPurrAndTheLaterSetsTheVolume)
 
 TEST(Petting, StrokesRaiseTheBadges)
 {
-    auto pet = pettingWith({catAt(500.0f, 1, 99.5f), catAt(900.0f, 1, 100.0f)});
+    auto pet = pettingWith({pettedCatAt(500.0f, 1, 99.5f), pettedCatAt(900.0f, 1, 100.0f)});
     pet->badges.pettingSeconds = 59.75f;
     strokeCatsAt(pet->world, pet->badges, {490.0f, 440.0f}, 300.0f);
     EXPECT_FLOAT_EQ(pet->badges.pettingSeconds, 60.0f);
@@ -211,7 +194,7 @@ TEST(Petting, StrokesRaiseTheBadges)
 
 TEST(Petting, AStrokeThatLeavesNoCatAtFullTrustUnlocksNothing)
 {
-    auto pet = pettingWith({catAt(500.0f, 1, 90.0f)});
+    auto pet = pettingWith({pettedCatAt(500.0f, 1, 90.0f)});
     strokeCatsAt(pet->world, pet->badges, {490.0f, 440.0f}, 300.0f);
     EXPECT_EQ(pet->badges.maxTrustedCats, 0u);
     for (bool unlocked : pet->badges.unlocked) EXPECT_FALSE(unlocked);
