@@ -6,6 +6,7 @@
 #include "world/badges.h"
 #include "world/care_items.h"
 #include "world/location_setup.h"
+#include "world/toys.h"
 
 static constexpr uint32_t restockAmount = 3;
 
@@ -18,11 +19,7 @@ uint32_t addToStock(uint32_t stock, uint32_t added)
 // Switches the toys over to the tool just chosen in the tools popup.
 static void selectTool(World& world, Tool tool, Vector2 pointer)
 {
-    if (tool != Tool::featherWand) world.wand.active = false;
-    if (tool != Tool::laserPointer) {
-        world.laser.active = false;
-        world.laser.speed = 0.0f;
-    }
+    putAwayToys(world, tool == Tool::featherWand, tool == Tool::laserPointer);
     if (tool == Tool::featherWand) runFeatherWand(world.wand, pointer);
     if (tool == Tool::laserPointer) runLaserPointer(world.laser, world, pointer);
 }

@@ -190,3 +190,12 @@ void pointLaser(LaserPointer& laser, const World& world, Vec2 pointer)
     }
     laser.dot = dot;
 }
+
+void putAwayToys(World& world, bool wandInHand, bool laserInHand)
+{
+    if (!wandInHand) world.wand.active = false;
+    if (!laserInHand) {
+        world.laser.active = false;
+        world.laser.speed = 0.0f;
+    }
+}

@@ -81,3 +81,6 @@ Vec2 laserDotFor(const World& world, Vec2 pointer);
 
 // Switches the laser on where it was off and puts the dot under the pointer.
 void pointLaser(LaserPointer& laser, const World& world, Vec2 pointer);
+
+// Changing tools puts away the toys no longer in hand: the wand goes limp, the laser goes off and still.
+void putAwayToys(World& world, bool wandInHand, bool laserInHand);

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "world/leaf_pile.h"
 #include "world/location_setup.h"
 #include "world/weather_and_seasons.h"
+#include "world/winter_shelter.h"
 #include "world/world.h"
 #include "world/world_step.h"
 
