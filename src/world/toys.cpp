@@ -145,12 +145,6 @@ void stepLaserPointer(LaserPointer& laser)
     laser.prevDot = laser.dot;
 }
 
-float ballSpeedSeenByCats(const Ball& ball)
-{
-    if (ball.state == BallState::resting || ball.state == BallState::carried) return 0.0f;
-    return std::sqrt(ball.vel.x * ball.vel.x + ball.vel.y * ball.vel.y);
-}
-
 void wakeFeatherWand(FeatherWand& wand, Vec2 pointer)
 {
     if (wand.active) return;

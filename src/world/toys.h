@@ -1,6 +1,7 @@
 #pragma once
 // The player's three toys. They live in the World and keep their state across travel.
 
+#include <cmath>
 #include <cstdint>
 
 #include "world/vec2.h"
@@ -61,7 +62,12 @@ void stepLaserPointer(LaserPointer& laser);
 
 // How fast the ball looks to a cat. A resting or carried ball looks still,
 // whatever velocity it was left with (a dropped ball keeps its upward -30).
-float ballSpeedSeenByCats(const Ball& ball);
+// Inline, as every cat looks at it every step.
+inline float ballSpeedSeenByCats(const Ball& ball)
+{
+    if (ball.state == BallState::resting || ball.state == BallState::carried) return 0.0f;
+    return std::sqrt(ball.vel.x * ball.vel.x + ball.vel.y * ball.vel.y);
+}
 
 // Lays the rope straight down from the pointer and switches the wand on, unless it is on already.
 void wakeFeatherWand(FeatherWand& wand, Vec2 pointer);
