@@ -37,7 +37,7 @@ static void loadShaders(Game& game)
 static void composeCanvas(Game& game, float pointerX, float pointerY)
 {
     composeFrame(game.world, game.particles, game.ui, game.badges, game.aim, pointerX, pointerY, false,
-                 game.loop.muted, game.loop.journalOpen, game.loop.flashTimeLeft, &game.untexturedShader);
+                 game.settings.muteAll, game.loop.journalOpen, game.loop.flashTimeLeft, &game.untexturedShader);
 }
 #else
 static void loadShaders(Game&) {}
@@ -45,7 +45,7 @@ static void loadShaders(Game&) {}
 static void composeCanvas(Game& game, float pointerX, float pointerY)
 {
     composeFrame(game.world, game.particles, game.ui, game.badges, game.aim, pointerX, pointerY, false,
-                 game.loop.muted, game.loop.journalOpen, game.loop.flashTimeLeft);
+                 game.settings.muteAll, game.loop.journalOpen, game.loop.flashTimeLeft);
 }
 #endif
 

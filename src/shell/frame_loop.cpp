@@ -54,7 +54,7 @@ void runFrameLoop(Game& game, std::optional<uint32_t> frameLimit)
         setGuiPointer(pointerX, pointerY);
         const UiAction action =
             composeFrame(game.world, game.particles, game.ui, game.badges, game.aim, pointerX, pointerY,
-                         input.leftPressed, game.loop.muted, game.loop.journalOpen, game.loop.flashTimeLeft,
+                         input.leftPressed, game.settings.muteAll, game.loop.journalOpen, game.loop.flashTimeLeft,
                          &game.untexturedShader);
         if (game.settings.settingsOpen && drawSettingsWindow(game)) {
             // "Quit": this frame is neither presented nor counted.

@@ -27,7 +27,6 @@ struct LoopValues {
     bool journalOpen = false;
     bool inspectorOpen = false;
     float flashTimeLeft = 0.0f;     // seconds of photo flash left
-    bool muted = false;             // the effective mute flag
     uint64_t inspectedCat = 0;      // the cat the inspector shows
     PettingStroke petting;
 };

@@ -13,9 +13,9 @@ void handlePlayerInput(Game& game, const FrameInput& input)
     if (handleLetterKeys(game, input, dt)) {
         // The shutter sounds first; the snapshot holds the last frame, before the
         // flash. Only a photo that reached the disk counts.
-        playSoundEffect(game.sounds, SoundEffect::shutter, 0.55f, game.loop.muted);
-        if (writeSnapshot()) countPhoto(game);
+        playSoundEffect(game.sounds, SoundEffect::shutter, 0.55f, game.settings.muteAll);
+        if (writeSnapshot()) countPhoto(game.badges);
     }
-    if (input.melodyKeyPressed) playSoundEffect(game.sounds, SoundEffect::melody, 0.45f, game.loop.muted);
+    if (input.melodyKeyPressed) playSoundEffect(game.sounds, SoundEffect::melody, 0.45f, game.settings.muteAll);
     if (input.journalKeyPressed) game.loop.journalOpen = !game.loop.journalOpen;
 }

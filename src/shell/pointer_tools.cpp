@@ -3,41 +3,28 @@
 #include <algorithm>
 #include <cmath>
 
-#include "world/badges.h"
-#include "world/cat_behaviour.h"
-
-// Affection gained per stroke, by petting zone.
-static constexpr float petZoneGains[4] = {1.5f, 1.25f, 1.0f, 1.4f};
+#include "render/overlay_layout.h"
+#include "world/petting.h"
+#include "world/toys.h"
 
 static constexpr float playBandTop = 48.0f;
 static constexpr float playBandBottom = 655.0f;
-static constexpr Rectangle travelMenuPanel = {16.0f, 44.0f, 310.0f, 320.0f};
 
 // Slower or faster pointer movement than this is no stroke at all.
 static constexpr float slowestStroke = 30.0f;
 static constexpr float fastestStroke = 2500.0f;
 static constexpr float strokeLength = 18.0f;
-// A stroke faster than this startles a cat that does not trust the player yet.
-static constexpr float startlingSpeed = 800.0f;
-static constexpr float trustToStay = 80.0f;
-static constexpr float fullTrust = 100.0f;
 
-// A rectangle holds a point on all four of its edges.
-static bool rectangleHolds(Rectangle r, Vector2 p)
+// The world's two-float point for a pointer position.
+static Vec2 worldPoint(Vector2 pointer)
 {
-    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
-}
-
-// x held within lo..hi, lo winning when the two cross.
-static float holdWithin(float x, float lo, float hi)
-{
-    return std::max(lo, std::min(x, hi));
+    return {pointer.x, pointer.y};
 }
 
 std::optional<Tool> toolThatRuns(const Game& game, Vector2 pointer)
 {
     if (game.ui.shopOpen) return std::nullopt;
-    if (game.ui.travelOpen && rectangleHolds(travelMenuPanel, pointer)) return std::nullopt;
+    if (game.ui.travelOpen && rectangleHolds(travelPanelRect, pointer.x, pointer.y)) return std::nullopt;
     if (pointer.y < playBandTop || pointer.y > playBandBottom) return std::nullopt;
     if (game.ui.popup != Popup::none) return std::nullopt;
     return game.ui.tool;
@@ -48,36 +35,6 @@ ToolButtons toolButtons(const Game& game, const FrameInput& input)
     if (game.settings.settingsOpen || game.loop.journalOpen || game.loop.inspectorOpen || game.ui.travelOpen)
         return {};
     return {input.leftDown, input.leftPressed, input.leftReleased};
-}
-
-PetZone petZoneAt(const Cat& cat, Vector2 pointer)
-{
-    const float ahead = (pointer.x - cat.x) * static_cast<float>(cat.facing);
-    const float heightAboveFeet = cat.y - pointer.y;
-    if (ahead > 6.0f) return heightAboveFeet >= 0.5f * cat.height ? PetZone::frontHigh : PetZone::frontLow;
-    return heightAboveFeet < 0.42f * cat.height ? PetZone::backLow : PetZone::backHigh;
-}
-
-// Whether the pointer lies on the cat's body box, edges included.
-static bool pointerTouchesCat(const Cat& cat, Vector2 pointer)
-{
-    const float halfWidth = cat.width / 2.0f;
-    return cat.x - halfWidth <= pointer.x && pointer.x <= cat.x + halfWidth && cat.y - cat.height <= pointer.y &&
-           pointer.y <= cat.y;
-}
-
-// Cats busy with food, the litter or the ball take no notice of a stroke.
-static bool ignoresStrokes(CatState state)
-{
-    return state == CatState::eating || state == CatState::relieving || state == CatState::pouncing ||
-           state == CatState::fetching;
-}
-
-// The startled cat backs away 55 px from the way it faces.
-static void fleeFromStroke(Cat& cat)
-{
-    const float away = cat.facing > 0 ? cat.x - 55.0f : cat.x + 55.0f;
-    walkCatTo(cat, holdWithin(away, 40.0f, 1240.0f));
 }
 
 // A heart rises from the purring cat.
@@ -97,42 +54,10 @@ static void releaseHeart(ParticlePool& pool, const Cat& cat)
     heart.active = true;
 }
 
-// Counts the cats at full trust and raises the record when there are more than ever.
-static void recordTrustedCats(const World& world, BadgeStats& badges)
-{
-    uint32_t trusted = 0;
-    for (uint64_t i = 0; i < world.catCount; ++i)
-        if (world.cats[i].affection >= fullTrust) ++trusted;
-    if (trusted > 0 && trusted > badges.maxTrustedCats) {
-        badges.maxTrustedCats = trusted;
-        checkBadgeUnlocks(badges);
-    }
-}
-
 StrokeResult strokeCats(Game& game, Vector2 pointer, float speed)
 {
-    World& world = game.world;
-    StrokeResult result;
-    const float strength = holdWithin(speed / 500.0f, 0.2f, 1.0f);
-    for (uint64_t i = 0; i < world.catCount; ++i) {
-        Cat& cat = world.cats[i];
-        if (!pointerTouchesCat(cat, pointer) || ignoresStrokes(cat.state)) continue;
-        const PetZone zone = petZoneAt(cat, pointer);
-        cat.lastPetZone = zone;
-        if ((speed > startlingSpeed || zone == PetZone::backLow) && cat.affection < trustToStay) {
-            fleeFromStroke(cat);
-            continue;
-        }
-        enterCatState(cat, CatState::purring, 2.0f);
-        cat.affection =
-            std::min(cat.affection + petZoneGains[tagOf(zone)] * 1.5f * strength * cat.sociabilityFactor, fullTrust);
-        releaseHeart(game.particles, cat);
-        result.purred = true;
-        result.purrVolume = zone == PetZone::frontLow ? 1.25f * strength : strength;
-        game.badges.pettingSeconds += zone == PetZone::backLow ? 0.4f : 0.25f;
-        checkBadgeUnlocks(game.badges);
-        recordTrustedCats(world, game.badges);
-    }
+    const StrokeResult result = strokeCatsAt(game.world, game.badges, worldPoint(pointer), speed);
+    for (uint64_t k = 0; k < result.purringCount; ++k) releaseHeart(game.particles, game.world.cats[result.purringCats[k]]);
     return result;
 }
 
@@ -170,24 +95,12 @@ void runGentlePet(Game& game, Vector2 pointer, ToolButtons buttons, float dt)
     // A purr already under way is neither restarted nor made louder.
     if (result.purred && !isSoundEffectPlaying(game.sounds, SoundEffect::purr))
         playSoundEffect(game.sounds, SoundEffect::purr, holdWithin(result.purrVolume * 0.4f, 0.0f, 1.0f),
-                        game.loop.muted);
-}
-
-void wakeFeatherWand(FeatherWand& wand, Vector2 pointer)
-{
-    if (wand.active) return;
-    wand.active = true;
-    for (int i = 0; i < ropePointCount; ++i) {
-        const Vec2 pos = {pointer.x, pointer.y + static_cast<float>(i) * wand.segmentLength};
-        wand.points[i].pos = pos;
-        wand.points[i].prev = pos;
-    }
+                        game.settings.muteAll);
 }
 
 void runFeatherWand(FeatherWand& wand, Vector2 pointer)
 {
-    wakeFeatherWand(wand, pointer);
-    wand.anchor = {pointer.x, pointer.y};
+    holdFeatherWand(wand, worldPoint(pointer));
 }
 
 bool runSoftBall(BallAim& aim, Ball& ball, Vector2 pointer, ToolButtons buttons)
@@ -199,26 +112,13 @@ bool runSoftBall(BallAim& aim, Ball& ball, Vector2 pointer, ToolButtons buttons)
     }
     if (!buttons.released || !aim.dragging) return false;
     aim.dragging = false;
-    ball.pos = {aim.dragStart.x, std::min(aim.dragStart.y, ball.floorY - ball.radius)};
-    ball.vel = {3.5f * (aim.dragStart.x - pointer.x), 3.5f * (aim.dragStart.y - pointer.y)};
-    ball.state = BallState::flying;
+    throwBall(ball, worldPoint(aim.dragStart), worldPoint(pointer));
     return true;
-}
-
-Vec2 laserDotFor(const World& world, Vector2 pointer)
-{
-    return {holdWithin(pointer.x, 20.0f, std::max(world.canvasWidth - 20.0f, 20.0f)),
-            holdWithin(pointer.y, std::max(world.groundY - 120.0f, 40.0f), world.groundY + 40.0f)};
 }
 
 void runLaserPointer(LaserPointer& laser, const World& world, Vector2 pointer)
 {
-    const Vec2 dot = laserDotFor(world, pointer);
-    if (!laser.active) {
-        laser.active = true;
-        laser.prevDot = dot;
-    }
-    laser.dot = dot;
+    pointLaser(laser, world, worldPoint(pointer));
 }
 
 void runPointerTool(Game& game, const FrameInput& input, float dt)
@@ -235,7 +135,7 @@ void runPointerTool(Game& game, const FrameInput& input, float dt)
     case Tool::featherWand: runFeatherWand(game.world.wand, pointer); break;
     case Tool::softBall:
         if (runSoftBall(game.aim, game.world.ball, pointer, buttons))
-            playSoundEffect(game.sounds, SoundEffect::ballThrow, 0.3f, game.loop.muted);
+            playSoundEffect(game.sounds, SoundEffect::ballThrow, 0.3f, game.settings.muteAll);
         break;
     case Tool::laserPointer: runLaserPointer(game.world.laser, game.world, pointer); break;
     }

@@ -7,18 +7,13 @@
 #include "raylib.h"
 #include "shell/frame_input.h"
 #include "shell/game.h"
+#include "world/petting.h"
 
 // The left button as the tools see it this frame.
 struct ToolButtons {
     bool down = false;
     bool pressed = false;
     bool released = false;
-};
-
-// What one petting stroke did: whether a cat purred, and the volume its purr asks for.
-struct StrokeResult {
-    bool purred = false;
-    float purrVolume = 0.0f;   // before the 0.4 factor and the 0..1 limit
 };
 
 // The tool that runs this frame, or none when the shop, the travel menu's panel,
@@ -29,28 +24,18 @@ std::optional<Tool> toolThatRuns(const Game& game, Vector2 pointer);
 // pointer (settings, journal, inspector, travel menu) is open.
 ToolButtons toolButtons(const Game& game, const FrameInput& input);
 
-// The body zone a point on a cat falls in, by its facing.
-PetZone petZoneAt(const Cat& cat, Vector2 pointer);
-
-// One stroke over every cat under the pointer: they purr and release a heart,
-// or flee when stroked too fast or low on the back before they trust enough.
+// One stroke over every cat under the pointer, as the world's petting rules take
+// it; a heart rises from each cat that purred.
 StrokeResult strokeCats(Game& game, Vector2 pointer, float speed);
 
 // One frame of the petting tool; the purr starts unless it is already playing.
 void runGentlePet(Game& game, Vector2 pointer, ToolButtons buttons, float dt);
-
-// Lays the rope straight down from the pointer and switches the wand on, unless it is on already.
-void wakeFeatherWand(FeatherWand& wand, Vector2 pointer);
 
 // The wand's rope hangs from the pointer.
 void runFeatherWand(FeatherWand& wand, Vector2 pointer);
 
 // The ball drag: a press starts the aim, a release throws; true when it threw.
 bool runSoftBall(BallAim& aim, Ball& ball, Vector2 pointer, ToolButtons buttons);
-
-// The pointer held to the laser's band: 20 px inside the sides, and from 120 px
-// above the ground line (at least y 40) to 40 px below it.
-Vec2 laserDotFor(const World& world, Vector2 pointer);
 
 // Switches the laser on where it was off and puts the dot under the pointer.
 void runLaserPointer(LaserPointer& laser, const World& world, Vector2 pointer);

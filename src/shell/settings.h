@@ -7,5 +7,5 @@ struct Settings {
     float musicVolume = 0.7f;   // shown only
     float daySpeed = 1.0f;      // shown only
     bool settingsOpen = false;
-    bool muteAll = false;
+    bool muteAll = false;       // the one mute flag: the check box, the top bar button and every sound obey it
 };

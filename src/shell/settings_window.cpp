@@ -80,8 +80,7 @@ bool carryOutSettingsAction(Game& game, SettingsAction action)
         if (IsAudioDeviceReady()) SetMasterVolume(std::clamp(game.settings.masterVolume, 0.0f, 1.0f));
         return false;
     case SettingsAction::muteChanged:
-        // A purr already playing plays on; only later plays are skipped.
-        game.loop.muted = game.settings.muteAll;
+        // The box set the flag itself; a purr already playing plays on, only later plays are skipped.
         return false;
     }
     return false;
@@ -99,11 +98,7 @@ void carryOutInspectorAction(World& world, const InspectorAction& action)
         // Only the weather itself: the falling rain or snow is left as it is.
         world.weatherEffects.weather = action.weather;
         break;
-    case InspectorActionKind::setDayPhase:
-        world.timeOverride.enabled = true;
-        world.timeOverride.phase = action.phase;
-        world.timeOverride.hour = dayPhaseHours[tagOf(action.phase)];
-        break;
+    case InspectorActionKind::setDayPhase: setDayPhase(world.timeOverride, action.phase); break;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "world/school_and_station.h"
 #include "world/world_step.h"
 
 // A stall (a dragged window, a breakpoint) never makes the world race to catch up.
@@ -33,10 +34,7 @@ StepSounds stepEventSounds(const World& world, bool chimePlaying)
     StepSounds list;
     if (world.school.present && world.school.bellRang) addStepSound(list, SoundEffect::schoolBell, 0.45f);
     if (world.school.present && world.school.bicycleBellRang) addStepSound(list, SoundEffect::bicycleBell, 0.35f);
-    const TrainStation& station = world.station;
-    if (station.present && station.state == TrainState::arriving && station.trainX < station.stopX - 300.0f &&
-        !chimePlaying)
-        addStepSound(list, SoundEffect::trainChime, 0.5f);
+    if (trainChimeDue(world.station) && !chimePlaying) addStepSound(list, SoundEffect::trainChime, 0.5f);
     return list;
 }
 
@@ -47,7 +45,7 @@ static void playStepEventSounds(const Game& game)
     const bool chimePlaying = isSoundEffectPlaying(game.sounds, SoundEffect::trainChime);
     const StepSounds list = stepEventSounds(game.world, chimePlaying);
     for (int i = 0; i < list.count; ++i) {
-        playSoundEffect(game.sounds, list.sounds[i].effect, list.sounds[i].volume, game.loop.muted);
+        playSoundEffect(game.sounds, list.sounds[i].effect, list.sounds[i].volume, game.settings.muteAll);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "world/badges.h"
 #include "world/care_items.h"
 #include "world/location_setup.h"
+#include "world/toys.h"
 
 static constexpr uint32_t restockAmount = 3;
 
@@ -18,11 +19,7 @@ uint32_t addToStock(uint32_t stock, uint32_t added)
 // Switches the toys over to the tool just chosen in the tools popup.
 static void selectTool(World& world, Tool tool, Vector2 pointer)
 {
-    if (tool != Tool::featherWand) world.wand.active = false;
-    if (tool != Tool::laserPointer) {
-        world.laser.active = false;
-        world.laser.speed = 0.0f;
-    }
+    putAwayToys(world, tool == Tool::featherWand, tool == Tool::laserPointer);
     if (tool == Tool::featherWand) runFeatherWand(world.wand, pointer);
     if (tool == Tool::laserPointer) runLaserPointer(world.laser, world, pointer);
 }
@@ -30,18 +27,17 @@ static void selectTool(World& world, Tool tool, Vector2 pointer)
 // Flips the mute flag; muting cuts a purr short, the other sounds play out.
 static void toggleMute(Game& game)
 {
-    const bool wasMuted = game.loop.muted;
-    game.loop.muted = !wasMuted;
+    const bool wasMuted = game.settings.muteAll;
+    game.settings.muteAll = !wasMuted;
     if (!wasMuted && isSoundEffectPlaying(game.sounds, SoundEffect::purr))
         stopSoundEffect(game.sounds, SoundEffect::purr);
-    game.settings.muteAll = game.loop.muted;
 }
 
 // Restocking is free; the till rings unless muted.
 static void restock(Game& game, uint32_t& stock)
 {
     stock = addToStock(stock, restockAmount);
-    playSoundEffect(game.sounds, SoundEffect::purchase, 0.35f, game.loop.muted);
+    playSoundEffect(game.sounds, SoundEffect::purchase, 0.35f, game.settings.muteAll);
 }
 
 void applyUiAction(Game& game, UiAction action, float pointerX, float pointerY)
@@ -57,25 +53,10 @@ void applyUiAction(Game& game, UiAction action, float pointerX, float pointerY)
         return;
     }
     switch (action) {
-    case UiAction::serveKibble:
-        if (placeFoodBowl(world, pointerX, false)) {
-            badges.mealsServed += 1;
-            checkBadgeUnlocks(badges);
-        }
-        break;
-    case UiAction::serveGourmet:
-        if (placeFoodBowl(world, pointerX, true)) {
-            badges.gourmetServed += 1;
-            checkBadgeUnlocks(badges);
-        }
-        break;
+    case UiAction::serveKibble: serveFood(world, badges, pointerX, false); break;
+    case UiAction::serveGourmet: serveFood(world, badges, pointerX, true); break;
     case UiAction::placeCatnip: placeCatnipPatch(world, pointerX); break;
-    case UiAction::refillWater:
-        if (placeWaterBowl(world, pointerX)) {
-            badges.waterRefills += 1;
-            checkBadgeUnlocks(badges);
-        }
-        break;
+    case UiAction::refillWater: serveWater(world, badges, pointerX); break;
     case UiAction::toggleMute: toggleMute(game); break;
     case UiAction::openShop: game.ui.shopOpen = true; break;
     case UiAction::closeShop: game.ui.shopOpen = false; break;

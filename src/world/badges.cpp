@@ -38,3 +38,9 @@ void checkBadgeUnlocks(BadgeStats& stats)
         if (!stats.unlocked[i] && badgeRuleHolds(stats, i)) stats.unlocked[i] = true;
     }
 }
+
+void countPhoto(BadgeStats& stats)
+{
+    stats.photosTaken += 1;
+    checkBadgeUnlocks(stats);
+}

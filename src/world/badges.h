@@ -30,3 +30,6 @@ extern const BadgeInfo badgeInfos[badgeCount];
 
 // Unlocks, in index order, every badge whose rule now holds.
 void checkBadgeUnlocks(BadgeStats& stats);
+
+// A photo that was written is counted and checked for badges.
+void countPhoto(BadgeStats& stats);

@@ -1,6 +1,6 @@
 #include "world/care_items.h"
 
-#include "world/cat_behaviour.h"
+#include "world/cat_activity.h"
 
 // Seconds an empty item stands before it is removed, by kind.
 static constexpr float foodBowlLifetime = 15.0f;
@@ -155,4 +155,23 @@ void expireCareItems(World& world)
     expireList(world, world.foodBowls, world.foodBowlCount, CareKind::food);
     expireList(world, world.waterBowls, world.waterBowlCount, CareKind::water);
     expireList(world, world.catnipPatches, world.catnipPatchCount, CareKind::catnip);
+}
+
+// A served item that was placed is counted on its own counter and checked for badges.
+static bool countServing(bool placed, BadgeStats& badges, uint32_t& counter)
+{
+    if (!placed) return false;
+    counter += 1;
+    checkBadgeUnlocks(badges);
+    return true;
+}
+
+bool serveFood(World& world, BadgeStats& badges, float x, bool gourmet)
+{
+    return countServing(placeFoodBowl(world, x, gourmet), badges, gourmet ? badges.gourmetServed : badges.mealsServed);
+}
+
+bool serveWater(World& world, BadgeStats& badges, float x)
+{
+    return countServing(placeWaterBowl(world, x), badges, badges.waterRefills);
 }

@@ -54,3 +54,24 @@ SeasonSetting effectiveSeason(SeasonSetting setting, int64_t t)
 {
     return setting == SeasonSetting::automatic ? seasonOfMonth(monthOfClock(t)) : setting;
 }
+
+void setDayPhase(TimeOfDayOverride& override, DayPhase phase)
+{
+    override.enabled = true;
+    override.phase = phase;
+    override.hour = dayPhaseHours[tagOf(phase)];
+}
+
+void cycleTimeOfDay(TimeOfDayOverride& override)
+{
+    if (!override.enabled) {
+        setDayPhase(override, DayPhase::dawn);
+        return;
+    }
+    switch (override.phase) {
+    case DayPhase::dawn: setDayPhase(override, DayPhase::day); break;
+    case DayPhase::day: setDayPhase(override, DayPhase::dusk); break;
+    case DayPhase::dusk: setDayPhase(override, DayPhase::night); break;
+    case DayPhase::night: override.enabled = false; break;
+    }
+}

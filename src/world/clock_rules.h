@@ -13,6 +13,12 @@ struct TimeOfDayOverride {
     DayPhase phase = DayPhase::day;
 };
 
+// Turns the override on at a phase, with that phase's hour.
+void setDayPhase(TimeOfDayOverride& override, DayPhase phase);
+
+// Off -> dawn -> day -> dusk -> night -> off; turning it off keeps the night's hour and phase.
+void cycleTimeOfDay(TimeOfDayOverride& override);
+
 // The system clock, read anew by every rule that needs it.
 int64_t systemClockSeconds();
 

@@ -25,14 +25,6 @@ static constexpr float skyFallbackY = 90.0f;
 static constexpr int treePerchCount = 4;
 static constexpr int fountainPerchCount = 3;
 
-// Distance between two points.
-static float distanceBetween(float ax, float ay, float bx, float by)
-{
-    const float dx = bx - ax;
-    const float dy = by - ay;
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 // An index below n from one 64-bit draw: the high word of draw x n, so that for
 // n = 4 it is the draw's top two bits.
 static int drawIndexBelow(Rng& rng, uint64_t n)
@@ -64,25 +56,6 @@ static Vec2 fountainPerch(const Fountain& fountain, int index)
         {fountain.x, fountain.y - 52.0f},
     };
     return perches[index];
-}
-
-void placeGardenTree(World& world)
-{
-    GardenTree& tree = world.tree;
-    tree.x = 0.22f * world.canvasWidth;
-    tree.y = world.groundY;
-    const float footX = std::round(tree.x);
-    const float footY = std::round(world.groundY);
-    tree.hollow = {footX + 12.0f, footY};
-    tree.branch = {footX - 56.0f, footY - 88.0f};
-    tree.present = true;
-}
-
-void placeFountain(World& world)
-{
-    world.fountain.x = 0.78f * world.canvasWidth;
-    world.fountain.y = world.groundY;
-    world.fountain.present = true;
 }
 
 // A bird sitting still at a spot in the tree, facing the given way.

@@ -1,5 +1,5 @@
 #pragma once
-// The garden's tree, fountain and flock of three birds.
+// The garden's flock of three birds.
 
 #include <cstdint>
 
@@ -32,26 +32,10 @@ struct BirdFlock {
     bool present = false;
 };
 
-struct GardenTree {
-    float x = 0.0f;   // foot of the trunk, on the ground line
-    float y = 0.0f;
-    Vec2 hollow;
-    Vec2 branch;
-    bool present = false;
-};
-
-struct Fountain {
-    float x = 0.0f;   // centre of the basin, on the ground line
-    float y = 0.0f;
-    bool present = false;
-};
-
 struct World;
 
-// The garden's props, placed by the garden's set-up: the tree, the fountain, and
-// the flock seeded from one value the set-up drew from the World's generator.
-void placeGardenTree(World& world);
-void placeFountain(World& world);
+// The flock, placed by the garden's set-up and seeded from one value the set-up
+// drew from the World's generator.
 void placeGardenBirds(World& world, uint64_t flockSeed);
 
 // One world step of the flock (when present), ending with the scare check.

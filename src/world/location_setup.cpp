@@ -1,9 +1,12 @@
 #include "world/location_setup.h"
 
+#include "world/fountain.h"
 #include "world/garden_birds.h"
+#include "world/garden_tree.h"
+#include "world/leaf_pile.h"
 #include "world/school_and_station.h"
 #include "world/toys.h"
-#include "world/weather_and_seasons.h"
+#include "world/winter_shelter.h"
 
 // Who lives where: two profiles per location, in spawn order.
 static constexpr CatProfile catRoster[locationCount][2] = {

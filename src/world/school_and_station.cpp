@@ -322,3 +322,8 @@ void stepTrainStation(World& world)
         break;
     }
 }
+
+bool trainChimeDue(const TrainStation& station)
+{
+    return station.present && station.state == TrainState::arriving && station.trainX < station.stopX - 300.0f;
+}

@@ -72,3 +72,6 @@ void placeTrainStation(World& world);
 // One world step of each, when present. The school raises its bell pulses for one step.
 void stepSchoolYard(World& world);
 void stepTrainStation(World& world);
+
+// The train's chime is due while it is still on its approach, more than 300 px short of its stop.
+bool trainChimeDue(const TrainStation& station);

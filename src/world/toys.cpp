@@ -1,5 +1,6 @@
 #include "world/toys.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "world/world.h"
@@ -142,4 +143,53 @@ void stepLaserPointer(LaserPointer& laser)
     }
     laser.speed = lengthOf(laser.dot.x - laser.prevDot.x, laser.dot.y - laser.prevDot.y) / worldStepSeconds;
     laser.prevDot = laser.dot;
+}
+
+void wakeFeatherWand(FeatherWand& wand, Vec2 pointer)
+{
+    if (wand.active) return;
+    wand.active = true;
+    for (int i = 0; i < ropePointCount; ++i) {
+        const Vec2 pos = {pointer.x, pointer.y + static_cast<float>(i) * wand.segmentLength};
+        wand.points[i].pos = pos;
+        wand.points[i].prev = pos;
+    }
+}
+
+void holdFeatherWand(FeatherWand& wand, Vec2 pointer)
+{
+    wakeFeatherWand(wand, pointer);
+    wand.anchor = pointer;
+}
+
+void throwBall(Ball& ball, Vec2 from, Vec2 to)
+{
+    ball.pos = {from.x, std::min(from.y, ball.floorY - ball.radius)};
+    ball.vel = {3.5f * (from.x - to.x), 3.5f * (from.y - to.y)};
+    ball.state = BallState::flying;
+}
+
+Vec2 laserDotFor(const World& world, Vec2 pointer)
+{
+    return {holdWithin(pointer.x, 20.0f, std::max(world.canvasWidth - 20.0f, 20.0f)),
+            holdWithin(pointer.y, std::max(world.groundY - 120.0f, 40.0f), world.groundY + 40.0f)};
+}
+
+void pointLaser(LaserPointer& laser, const World& world, Vec2 pointer)
+{
+    const Vec2 dot = laserDotFor(world, pointer);
+    if (!laser.active) {
+        laser.active = true;
+        laser.prevDot = dot;
+    }
+    laser.dot = dot;
+}
+
+void putAwayToys(World& world, bool wandInHand, bool laserInHand)
+{
+    if (!wandInHand) world.wand.active = false;
+    if (!laserInHand) {
+        world.laser.active = false;
+        world.laser.speed = 0.0f;
+    }
 }

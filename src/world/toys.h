@@ -1,6 +1,7 @@
 #pragma once
 // The player's three toys. They live in the World and keep their state across travel.
 
+#include <cmath>
 #include <cstdint>
 
 #include "world/vec2.h"
@@ -58,3 +59,34 @@ void resetBallOnGround(Ball& ball, float canvasWidth, float groundY);
 void stepFeatherWand(FeatherWand& wand);
 void stepBall(Ball& ball);
 void stepLaserPointer(LaserPointer& laser);
+
+// How fast the ball looks to a cat. A resting or carried ball looks still,
+// whatever velocity it was left with (a dropped ball keeps its upward -30).
+// Inline, as every cat looks at it every step.
+inline float ballSpeedSeenByCats(const Ball& ball)
+{
+    if (ball.state == BallState::resting || ball.state == BallState::carried) return 0.0f;
+    return std::sqrt(ball.vel.x * ball.vel.x + ball.vel.y * ball.vel.y);
+}
+
+// Lays the rope straight down from the pointer and switches the wand on, unless it is on already.
+void wakeFeatherWand(FeatherWand& wand, Vec2 pointer);
+
+// The wand's rope hangs from the pointer, laid out first if the wand was off.
+void holdFeatherWand(FeatherWand& wand, Vec2 pointer);
+
+// A throw dragged from `from` to `to`: the ball leaves from the drag's start (never
+// below the floor) at 3.5 times the drag, backwards.
+void throwBall(Ball& ball, Vec2 from, Vec2 to);
+
+struct World;
+
+// The pointer held to the laser's band: 20 px inside the sides, and from 120 px
+// above the ground line (at least y 40) to 40 px below it.
+Vec2 laserDotFor(const World& world, Vec2 pointer);
+
+// Switches the laser on where it was off and puts the dot under the pointer.
+void pointLaser(LaserPointer& laser, const World& world, Vec2 pointer);
+
+// Changing tools puts away the toys no longer in hand: the wand goes limp, the laser goes off and still.
+void putAwayToys(World& world, bool wandInHand, bool laserInHand);

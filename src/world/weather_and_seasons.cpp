@@ -16,90 +16,11 @@ static constexpr float splashFade = 2.2f;
 // How many petals or leaves drift down at once.
 static constexpr uint64_t seasonParticleTarget = 30;
 
-// Distance between two points.
-static float distanceBetween(float ax, float ay, float bx, float by)
-{
-    const float dx = bx - ax;
-    const float dy = by - ay;
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 // How many of a capacity stay falling at the given density, never more than the array holds.
 static uint64_t fallingTarget(uint64_t maximum, float density, uint64_t capacity)
 {
     const uint64_t target = static_cast<uint64_t>(static_cast<float>(maximum) * density);
     return std::min(target, capacity);
-}
-
-void placeLeafPile(World& world)
-{
-    LeafPile& pile = world.leafPile;
-    pile = LeafPile{};
-    pile.x = 0.52f * world.canvasWidth;
-    pile.y = world.groundY;
-    pile.radius = 44.0f;
-    pile.shakeDuration = 1.2f;
-    pile.present = true;
-}
-
-void placeWinterShelter(World& world)
-{
-    WinterShelter& shelter = world.shelter;
-    shelter = WinterShelter{};
-    shelter.x = 0.22f * world.canvasWidth;
-    shelter.y = world.groundY;
-    shelter.width = 78.0f;
-    shelter.height = 56.0f;
-    shelter.present = true;
-}
-
-void stepLeafPile(World& world, SeasonSetting season)
-{
-    LeafPile& pile = world.leafPile;
-    if (!pile.present || season != SeasonSetting::autumn) return;
-    if (pile.shaking) {
-        pile.shakeTimer -= worldStepSeconds;
-        if (pile.shakeTimer <= 0.0f) {
-            pile.shaking = false;
-            pile.shakeTimer = 0.0f;
-        }
-    }
-    for (uint64_t c = 0; c < world.catCount; ++c) {
-        const Cat& cat = world.cats[c];
-        if (pile.shaking) break;
-        const bool moving =
-            cat.state == CatState::walking || cat.state == CatState::stalking || cat.state == CatState::pouncing;
-        if (!moving || distanceBetween(cat.x, cat.y, pile.x, pile.y) > pile.radius) continue;
-        pile.shaking = true;
-        pile.shakeTimer = pile.shakeDuration;
-    }
-}
-
-// Whether a cat's feet are within the box.
-static bool insideShelter(const WinterShelter& shelter, const Cat& cat)
-{
-    const float halfWidth = shelter.width / 2.0f;
-    return shelter.x - halfWidth <= cat.x && cat.x <= shelter.x + halfWidth && shelter.y - shelter.height <= cat.y &&
-           cat.y <= shelter.y;
-}
-
-void stepWinterShelter(World& world, SeasonSetting season)
-{
-    WinterShelter& shelter = world.shelter;
-    if (!shelter.present || season != SeasonSetting::winter) return;
-    for (uint64_t c = 0; c < world.catCount; ++c) {
-        const Cat& cat = world.cats[c];
-        const bool sleeping = cat.state == CatState::sleeping;
-        if (sleeping && insideShelter(shelter, cat)) {
-            if (!shelter.occupied) {
-                shelter.occupied = true;
-                shelter.occupantId = cat.id;
-            }
-        } else if (shelter.occupied && shelter.occupantId == cat.id && !sleeping) {
-            shelter.occupied = false;
-            shelter.occupantId.reset();
-        }
-    }
 }
 
 // Appends one splash, dropping the oldest when the ground holds as many as it can.
@@ -208,43 +129,65 @@ static void moveSnow(World& world)
     }
 }
 
+// Rain falls only in rain and snow only in snow; splashes on the ground fade out by themselves.
+static void emptyOffWeather(WeatherEffects& effects)
+{
+    if (effects.weather != Weather::rain) effects.raindropCount = 0;
+    if (effects.weather != Weather::snow) effects.snowflakeCount = 0;
+}
+
 void stepWeather(World& world)
 {
     WeatherEffects& effects = world.weatherEffects;
     if (effects.lightningFlash > 0.0f) {
         effects.lightningFlash = std::max(effects.lightningFlash - lightningFadePerStep, 0.0f);
     }
+    emptyOffWeather(effects);
     if (effects.weather == Weather::rain) {
         topUpRain(world);
         stepLightning(world);
         moveRain(world);
-    } else {
-        effects.raindropCount = 0;
     }
     stepSplashes(effects);
     if (effects.weather == Weather::snow) {
         topUpSnow(world);
         moveSnow(world);
-    } else {
-        effects.snowflakeCount = 0;
     }
+}
+
+void cycleWeather(WeatherEffects& weather)
+{
+    weather.weather = static_cast<Weather>((tagOf(weather.weather) + 1) % weatherCount);
+    emptyOffWeather(weather);
+    // A flash under way ends with the rain.
+    if (weather.weather != Weather::rain) weather.lightningFlash = 0.0f;
+}
+
+// Petals fall only in spring and leaves only in autumn.
+static void emptyOffSeasonParticles(SeasonEffects& effects, SeasonSetting season)
+{
+    if (season != SeasonSetting::spring) effects.petalCount = 0;
+    if (season != SeasonSetting::autumn) effects.leafCount = 0;
 }
 
 void stepSeasonalParticles(World& world, SeasonSetting season)
 {
     SeasonEffects& effects = world.seasonEffects;
+    emptyOffSeasonParticles(effects, season);
     if (season == SeasonSetting::spring) {
         updateSeasonalParticles(effects.petals, effects.petalCount, world.canvasWidth, world.groundY, 22.0f, false,
                                 world.rng);
-        effects.leafCount = 0;
     } else if (season == SeasonSetting::autumn) {
-        effects.petalCount = 0;
         updateSeasonalParticles(effects.leaves, effects.leafCount, world.canvasWidth, world.groundY, 35.0f, true,
                                 world.rng);
-    } else {
-        effects.petalCount = 0;
-        effects.leafCount = 0;
     }
+}
+
+void cycleSeason(World& world, int64_t t)
+{
+    const int next = (tagOf(world.seasonSetting) + 1) % seasonSettingCount;
+    world.seasonSetting = static_cast<SeasonSetting>(next);
+    emptyOffSeasonParticles(world.seasonEffects, effectiveSeason(world.seasonSetting, t));
 }
 
 // A new petal or leaf above the canvas; leaves are larger, faster and spin more.

@@ -1,9 +1,7 @@
 #pragma once
-// Rain, splashes, lightning and snow; spring petals and autumn leaves; the garden's
-// leaf pile and the school's winter shelter.
+// Rain, splashes, lightning and snow; spring petals and autumn leaves.
 
 #include <cstdint>
-#include <optional>
 
 #include "world/world_enums.h"
 
@@ -76,38 +74,19 @@ struct SeasonEffects {
     SeasonParticle leaves[seasonParticleCapacity];
 };
 
-struct LeafPile {
-    float x = 0.0f;
-    float y = 0.0f;
-    float radius = 0.0f;
-    float shakeTimer = 0.0f;
-    float shakeDuration = 0.0f;
-    bool shaking = false;
-    bool present = false;
-};
-
-struct WinterShelter {
-    float x = 0.0f;   // bottom centre of the box, on the ground line
-    float y = 0.0f;
-    float width = 0.0f;
-    float height = 0.0f;
-    std::optional<uint32_t> occupantId;
-    bool occupied = false;
-    bool present = false;
-};
-
 struct World;
 struct Rng;
 
-// The set-ups of the garden's leaf pile and the school's winter shelter.
-void placeLeafPile(World& world);
-void placeWinterShelter(World& world);
-
 // The world step's parts; `season` is the effective season of this step.
-void stepLeafPile(World& world, SeasonSetting season);
-void stepWinterShelter(World& world, SeasonSetting season);
 void stepWeather(World& world);
 void stepSeasonalParticles(World& world, SeasonSetting season);
+
+// Clear -> rain -> snow -> clear, emptying what no longer falls.
+void cycleWeather(WeatherEffects& weather);
+
+// Auto -> spring -> summer -> autumn -> winter -> auto, emptying the particles
+// that the new effective season (at clock time t) does not have.
+void cycleSeason(World& world, int64_t t);
 
 // Tops up one list of petals or leaves to 30 and moves them.
 void updateSeasonalParticles(SeasonParticle* list, uint64_t& count, float canvasWidth, float groundY,

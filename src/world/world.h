@@ -6,11 +6,15 @@
 #include <optional>
 
 #include "world/clock_rules.h"
+#include "world/fountain.h"
 #include "world/garden_birds.h"
+#include "world/garden_tree.h"
+#include "world/leaf_pile.h"
 #include "world/rng.h"
 #include "world/school_and_station.h"
 #include "world/toys.h"
 #include "world/weather_and_seasons.h"
+#include "world/winter_shelter.h"
 #include "world/world_enums.h"
 
 // A cat's link to one care item: the item's slot in its list, or none.

@@ -1,12 +1,15 @@
 #include "world/world_step.h"
 
 #include "world/care_items.h"
-#include "world/cat_behaviour.h"
+#include "world/cat_step.h"
+#include "world/cat_train_watching.h"
 #include "world/clock_rules.h"
 #include "world/garden_birds.h"
+#include "world/leaf_pile.h"
 #include "world/school_and_station.h"
 #include "world/toys.h"
 #include "world/weather_and_seasons.h"
+#include "world/winter_shelter.h"
 
 // The season of this step; the system clock is read only when the season follows it.
 static SeasonSetting seasonOfStep(const World& world)

@@ -1,5 +1,5 @@
 // The keys without a window: Esc's precedence, the inspector key, the T, W and
-// S cycles, photos and their flash, and the journal key.
+// S keys reaching the world, photos and their flash, and the journal key.
 
 #include <gtest/gtest.h>
 
@@ -92,95 +92,6 @@ TEST(WindowKeys, TwoEscapesCloseTheJournalThenTheSettings)
     EXPECT_FALSE(game->settings.settingsOpen);
 }
 
-struct TimeStep {
-    bool enabled;
-    DayPhase phase;
-    float hour;
-};
-
-TEST(LetterKeys, TimeOfDayCycle)
-{
-    // From the start value (off, day, 12.5), six presses.
-    const TimeStep expected[] = {
-        {true, DayPhase::dawn, 6.5f},    {true, DayPhase::day, 12.5f},    {true, DayPhase::dusk, 18.5f},
-        {true, DayPhase::night, 23.0f},  {false, DayPhase::night, 23.0f}, {true, DayPhase::dawn, 6.5f},
-    };
-    TimeOfDayOverride override;
-    int press = 0;
-    for (const TimeStep& step : expected) {
-        cycleTimeOfDay(override);
-        ++press;
-        EXPECT_EQ(override.enabled, step.enabled) << "press " << press;
-        EXPECT_EQ(override.phase, step.phase) << "press " << press;
-        EXPECT_FLOAT_EQ(override.hour, step.hour) << "press " << press;
-    }
-}
-
-TEST(LetterKeys, WeatherCycleEmptiesWhatNoLongerFalls)
-{
-    WeatherEffects weather;
-    weather.raindropCount = 50;
-    weather.snowflakeCount = 40;
-    weather.splashCount = 7;
-    weather.lightningFlash = 0.5f;
-
-    cycleWeather(weather);
-    EXPECT_EQ(weather.weather, Weather::rain);
-    EXPECT_EQ(weather.snowflakeCount, 0u);
-    EXPECT_EQ(weather.raindropCount, 50u) << "rain keeps its drops";
-    EXPECT_FLOAT_EQ(weather.lightningFlash, 0.5f);
-
-    weather.snowflakeCount = 30;
-    cycleWeather(weather);
-    EXPECT_EQ(weather.weather, Weather::snow);
-    EXPECT_EQ(weather.raindropCount, 0u);
-    EXPECT_FLOAT_EQ(weather.lightningFlash, 0.0f);
-    EXPECT_EQ(weather.snowflakeCount, 30u);
-
-    weather.raindropCount = 5;
-    weather.lightningFlash = 0.25f;
-    cycleWeather(weather);
-    EXPECT_EQ(weather.weather, Weather::clear);
-    EXPECT_EQ(weather.raindropCount, 0u);
-    EXPECT_EQ(weather.snowflakeCount, 0u);
-    EXPECT_FLOAT_EQ(weather.lightningFlash, 0.0f);
-    EXPECT_EQ(weather.splashCount, 7u) << "splashes on the ground stay";
-}
-
-struct SeasonCase {
-    SeasonSetting before;
-    int64_t clock;
-    SeasonSetting after;
-    bool petalsKept;
-    bool leavesKept;
-};
-
-TEST(LetterKeys, SeasonCycleKeepsOnlyTheNewSeasonsParticles)
-{
-    const int64_t january = 0;
-    const int64_t april = 3 * 2629800;
-    const int64_t october = 9 * 2629800;
-    const SeasonCase cases[] = {
-        {SeasonSetting::automatic, january, SeasonSetting::spring, true, false},
-        {SeasonSetting::spring, january, SeasonSetting::summer, false, false},
-        {SeasonSetting::summer, january, SeasonSetting::autumn, false, true},
-        {SeasonSetting::autumn, january, SeasonSetting::winter, false, false},
-        {SeasonSetting::winter, january, SeasonSetting::automatic, false, false},
-        {SeasonSetting::winter, april, SeasonSetting::automatic, true, false},
-        {SeasonSetting::winter, october, SeasonSetting::automatic, false, true},
-    };
-    for (const SeasonCase& c : cases) {
-        World world;
-        world.seasonSetting = c.before;
-        world.seasonEffects.petalCount = 12;
-        world.seasonEffects.leafCount = 9;
-        cycleSeason(world, c.clock);
-        EXPECT_EQ(world.seasonSetting, c.after) << tagOf(c.before) << " at " << c.clock;
-        EXPECT_EQ(world.seasonEffects.petalCount, c.petalsKept ? 12u : 0u) << tagOf(c.before) << " at " << c.clock;
-        EXPECT_EQ(world.seasonEffects.leafCount, c.leavesKept ? 9u : 0u) << tagOf(c.before) << " at " << c.clock;
-    }
-}
-
 TEST(LetterKeys, KeysReachTheWorldWhateverIsOpen)
 {
     auto game = gameWithOpen({.journal = true, .shop = true, .settings = true});
@@ -197,13 +108,13 @@ TEST(LetterKeys, KeysReachTheWorldWhateverIsOpen)
 TEST(Photos, EachPhotoCountsFlashesAndUnlocksItsBadges)
 {
     auto game = gameWithOpen({});
-    countPhoto(*game);
+    countPhoto(game->badges);
     EXPECT_EQ(game->badges.photosTaken, 1u);
     EXPECT_TRUE(game->badges.unlocked[0]) << "Shutter Companion";
     EXPECT_FALSE(game->badges.unlocked[1]);
-    for (int i = 0; i < 8; ++i) countPhoto(*game);
+    for (int i = 0; i < 8; ++i) countPhoto(game->badges);
     EXPECT_FALSE(game->badges.unlocked[1]) << "nine photos";
-    countPhoto(*game);
+    countPhoto(game->badges);
     EXPECT_TRUE(game->badges.unlocked[1]) << "Memory Keeper at ten";
 
     FrameInput photo;

@@ -1,37 +1,20 @@
 // The pointer tools without a window: which tool runs, petting strokes with
-// their speeds, distances and zones, the wand, the ball drag and the laser;
-// and their sounds on a real audio device where one can be opened.
+// their speeds and distances and the hearts they release, the wand, the ball
+// drag and the laser; and their sounds on a real audio device where one can be opened.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "petted_cat.h"
 #include "raylib.h"
 #include "shell/player_input.h"
 #include "shell/pointer_tools.h"
 #include "shell/sound_synthesis.h"
 
-static constexpr float ground = 468.0f;
+static constexpr float ground = pettingGroundY;
 // A frame time at which speeds come out exact: 1/16 s.
 static constexpr float sixteenth = 0.0625f;
-
-// A cat of the given trust standing on the ground line; sociability 1 keeps gains plain.
-static Cat catAt(float x, int32_t facing, float affection)
-{
-    Cat cat;
-    cat.x = x;
-    cat.y = ground;
-    cat.targetX = x;
-    cat.width = 64.0f;
-    cat.height = 44.0f;
-    cat.facing = facing;
-    cat.affection = affection;
-    cat.sociabilityFactor = 1.0f;
-    cat.state = CatState::sitting;
-    cat.stateTimer = 1.0f;
-    cat.stateDuration = 5.0f;
-    return cat;
-}
 
 // A game with the given cats and nothing open, the petting tool chosen.
 static std::unique_ptr<Game> gameWith(std::initializer_list<Cat> cats)
@@ -103,7 +86,7 @@ TEST(GentlePet, SpeedAndDistanceDecideWhenAStrokeHappens)
     };
     for (const StrokeSpeedCase& c : cases) {
         // A trusting cat, so that even a fast stroke makes it purr.
-        auto game = gameWith({catAt(500.0f, 1, 90.0f)});
+        auto game = gameWith({pettedCatAt(500.0f, 1, 90.0f)});
         drag(*game, c.start, c.steps, sixteenth);
         const Cat& cat = game->world.cats[0];
         EXPECT_EQ(cat.state == CatState::purring, c.strokes) << c.name;
@@ -115,7 +98,7 @@ TEST(GentlePet, SpeedAndDistanceDecideWhenAStrokeHappens)
 
 TEST(GentlePet, ReleasingOrAZeroFrameTime)
 {
-    auto game = gameWith({catAt(500.0f, 1, 90.0f)});
+    auto game = gameWith({pettedCatAt(500.0f, 1, 90.0f)});
     drag(*game, {480.0f, 450.0f}, {{10.0f, 0.0f}}, sixteenth);
     ASSERT_FLOAT_EQ(game->loop.petting.distance, 10.0f);
     // A frame of no time moves nothing, not even the last pointer.
@@ -131,105 +114,15 @@ TEST(GentlePet, ReleasingOrAZeroFrameTime)
 TEST(GentlePet, FrameTimeAboveALimitCountsAsTheLimit)
 {
     // 5 px in a 0.25 s frame is 20 px/s, too slow; counted as 0.1 s it is 50 px/s and adds up.
-    auto game = gameWith({catAt(500.0f, 1, 90.0f)});
+    auto game = gameWith({pettedCatAt(500.0f, 1, 90.0f)});
     handlePlayerInput(*game, frame({480.0f, 450.0f}, true, true, false, 0.25f));
     handlePlayerInput(*game, frame({485.0f, 450.0f}, true, false, false, 0.25f));
     EXPECT_FLOAT_EQ(game->loop.petting.distance, 5.0f);
 }
 
-struct ZoneCase {
-    int32_t facing;
-    Vector2 pointer;
-    PetZone zone;
-};
-
-TEST(GentlePet, ZonesByFacingAndHeight)
-{
-    // The cat stands at x 500 on y 468, 44 px tall: front beyond 6 px ahead,
-    // high from 22 px up in front, from 18.48 px up at the back.
-    const ZoneCase cases[] = {
-        {1, {506.5f, 446.0f}, PetZone::frontHigh},  {1, {506.5f, 446.5f}, PetZone::frontLow},
-        {1, {530.0f, 467.0f}, PetZone::frontLow},   {1, {506.0f, 446.0f}, PetZone::backHigh},
-        {1, {506.0f, 449.75f}, PetZone::backLow},   {1, {470.0f, 449.25f}, PetZone::backHigh},
-        {1, {470.0f, 449.75f}, PetZone::backLow},   {-1, {493.5f, 440.0f}, PetZone::frontHigh},
-        {-1, {494.0f, 440.0f}, PetZone::backHigh},  {-1, {520.0f, 460.0f}, PetZone::backLow},
-        {-1, {493.0f, 460.0f}, PetZone::frontLow},
-    };
-    for (const ZoneCase& c : cases) {
-        const Cat cat = catAt(500.0f, c.facing, 50.0f);
-        EXPECT_EQ(petZoneAt(cat, c.pointer), c.zone)
-            << "facing " << c.facing << " at (" << c.pointer.x << ", " << c.pointer.y << ")";
-    }
-}
-
-struct TouchCase {
-    Vector2 pointer;
-    bool touched;
-};
-
-TEST(GentlePet, TheBodyBoxIncludesItsEdges)
-{
-    const TouchCase cases[] = {
-        {{468.0f, 424.0f}, true},  {{532.0f, 468.0f}, true},   {{532.5f, 450.0f}, false},
-        {{467.5f, 450.0f}, false}, {{500.0f, 423.5f}, false},  {{500.0f, 468.5f}, false},
-    };
-    for (const TouchCase& c : cases) {
-        auto game = gameWith({catAt(500.0f, 1, 90.0f)});
-        strokeCats(*game, c.pointer, 300.0f);
-        EXPECT_EQ(game->world.cats[0].state == CatState::purring, c.touched)
-            << "(" << c.pointer.x << ", " << c.pointer.y << ")";
-    }
-}
-
-struct GainCase {
-    const char* name;
-    Vector2 pointer;
-    float speed;
-    float affectionAfter;   // from 90, sociability 1: gain x 1.5 x k
-    float pettingSeconds;
-    float purrVolume;
-};
-
-TEST(GentlePet, APurringCatGainsTrustByZoneAndStrength)
-{
-    const GainCase cases[] = {
-        {"front low, k 0.5", {510.0f, 460.0f}, 250.0f, 91.125f, 0.25f, 0.625f},
-        {"front high, k 0.5", {510.0f, 440.0f}, 250.0f, 90.9375f, 0.25f, 0.5f},
-        {"back high, k 0.5", {490.0f, 440.0f}, 250.0f, 90.75f, 0.25f, 0.5f},
-        {"back low, k 0.5", {490.0f, 460.0f}, 250.0f, 91.05f, 0.4f, 0.5f},
-        {"slow strokes count as k 0.2", {490.0f, 440.0f}, 40.0f, 90.3f, 0.25f, 0.2f},
-        {"fast strokes count as k 1", {490.0f, 440.0f}, 2000.0f, 91.5f, 0.25f, 1.0f},
-    };
-    for (const GainCase& c : cases) {
-        auto game = gameWith({catAt(500.0f, 1, 90.0f)});
-        const StrokeResult result = strokeCats(*game, c.pointer, c.speed);
-        const Cat& cat = game->world.cats[0];
-        EXPECT_TRUE(result.purred) << c.name;
-        EXPECT_NEAR(result.purrVolume, c.purrVolume, 1e-6f) << c.name;
-        EXPECT_EQ(cat.state, CatState::purring) << c.name;
-        EXPECT_FLOAT_EQ(cat.stateTimer, 0.0f) << c.name;
-        EXPECT_FLOAT_EQ(cat.stateDuration, 2.0f) << c.name;
-        EXPECT_NEAR(cat.affection, c.affectionAfter, 1e-4f) << c.name;
-        EXPECT_FLOAT_EQ(game->badges.pettingSeconds, c.pettingSeconds) << c.name;
-    }
-}
-
-TEST(GentlePet, SociabilityScalesTheGainAndTrustStopsAtOneHundred)
-{
-    auto game = gameWith({catAt(500.0f, 1, 20.0f)});
-    game->world.cats[0].sociabilityFactor = 1.35f;
-    // front low (1.5) x 1.5 x k 0.36 x 1.35 = 1.0935
-    strokeCats(*game, {510.0f, 460.0f}, 180.0f);
-    EXPECT_NEAR(game->world.cats[0].affection, 21.0935f, 1e-4f);
-
-    game->world.cats[0].affection = 99.5f;
-    strokeCats(*game, {510.0f, 460.0f}, 180.0f);
-    EXPECT_FLOAT_EQ(game->world.cats[0].affection, 100.0f);
-}
-
 TEST(GentlePet, AHeartRisesFromEachPurringCat)
 {
-    auto game = gameWith({catAt(500.0f, 1, 90.0f)});
+    auto game = gameWith({pettedCatAt(500.0f, 1, 90.0f)});
     Rng expected = game->particles.rng;
     for (int i = 0; i < 3; ++i) drawUniform(expected);
     game->particles.next = 199;
@@ -255,56 +148,17 @@ TEST(GentlePet, AHeartRisesFromEachPurringCat)
 
 TEST(GentlePet, MoreThanTwoHundredHeartsOverwriteTheOldest)
 {
-    auto game = gameWith({catAt(500.0f, 1, 90.0f)});
+    auto game = gameWith({pettedCatAt(500.0f, 1, 90.0f)});
     for (int i = 0; i < 201; ++i) strokeCats(*game, {490.0f, 440.0f}, 300.0f);
     EXPECT_EQ(activeHearts(game->particles), 200);
     EXPECT_EQ(game->particles.next, 1u);
-}
-
-struct FleeCase {
-    const char* name;
-    Cat cat;
-    Vector2 pointer;
-    float speed;
-    bool flees;
-    float target;
-    int32_t facingAfter;
-};
-
-TEST(GentlePet, UntrustingCatsFleeFastOrLowBackStrokes)
-{
-    const FleeCase cases[] = {
-        {"900 px/s at affection 79", catAt(500.0f, 1, 79.0f), {490.0f, 440.0f}, 900.0f, true, 445.0f, -1},
-        {"900 px/s at affection 80", catAt(500.0f, 1, 80.0f), {490.0f, 440.0f}, 900.0f, false, 0.0f, 1},
-        {"800 px/s is not too fast", catAt(500.0f, 1, 10.0f), {490.0f, 440.0f}, 800.0f, false, 0.0f, 1},
-        {"slow low on the back", catAt(500.0f, 1, 50.0f), {490.0f, 460.0f}, 100.0f, true, 445.0f, -1},
-        {"low on the back, trusting", catAt(500.0f, 1, 80.0f), {490.0f, 460.0f}, 100.0f, false, 0.0f, 1},
-        {"facing left backs off right", catAt(500.0f, -1, 50.0f), {510.0f, 460.0f}, 100.0f, true, 555.0f, 1},
-        {"held at the left bound", catAt(60.0f, 1, 50.0f), {50.0f, 460.0f}, 100.0f, true, 40.0f, -1},
-        {"held at the right bound", catAt(1220.0f, -1, 50.0f), {1230.0f, 460.0f}, 100.0f, true, 1240.0f, 1},
-    };
-    for (const FleeCase& c : cases) {
-        auto game = gameWith({c.cat});
-        const StrokeResult result = strokeCats(*game, c.pointer, c.speed);
-        const Cat& cat = game->world.cats[0];
-        EXPECT_EQ(result.purred, !c.flees) << c.name;
-        EXPECT_EQ(cat.state, c.flees ? CatState::walking : CatState::purring) << c.name;
-        EXPECT_EQ(cat.facing, c.facingAfter) << c.name;
-        if (c.flees) {
-            EXPECT_FLOAT_EQ(cat.targetX, c.target) << c.name;
-            EXPECT_FLOAT_EQ(cat.affection, c.cat.affection) << c.name;
-            EXPECT_EQ(activeHearts(game->particles), 0) << c.name;
-            EXPECT_FLOAT_EQ(game->badges.pettingSeconds, 0.0f) << c.name;
-        }
-        EXPECT_EQ(cat.lastPetZone, petZoneAt(c.cat, c.pointer)) << c.name << ": the zone is kept either way";
-    }
 }
 
 TEST(GentlePet, BusyCatsIgnoreStrokesButTheStrokeStillEnds)
 {
     const CatState busy[] = {CatState::eating, CatState::relieving, CatState::pouncing, CatState::fetching};
     for (CatState state : busy) {
-        Cat cat = catAt(500.0f, 1, 90.0f);
+        Cat cat = pettedCatAt(500.0f, 1, 90.0f);
         cat.state = state;
         auto game = gameWith({cat});
         drag(*game, {480.0f, 450.0f}, {{20.0f, 0.0f}}, sixteenth);
@@ -324,47 +178,6 @@ TEST(GentlePet, AStrokeOverNoCatOnlyResetsTheDistance)
     EXPECT_FLOAT_EQ(game->loop.petting.lastPointer.x, 124.0f);
     EXPECT_EQ(activeHearts(game->particles), 0);
     EXPECT_FLOAT_EQ(game->badges.pettingSeconds, 0.0f);
-}
-
-TEST(GentlePet, TwoCatsUnderThePointerBothPurrAndTheLaterSetsTheVolume)
-{
-    // The pointer is front low on the cat facing right, back low on the one facing left of it.
-    const Cat frontLow = catAt(500.0f, 1, 90.0f);
-    const Cat backLow = catAt(520.0f, 1, 90.0f);
-    auto game = gameWith({frontLow, backLow});
-    const StrokeResult result = strokeCats(*game, {510.0f, 460.0f}, 250.0f);
-    EXPECT_EQ(game->world.cats[0].state, CatState::purring);
-    EXPECT_EQ(game->world.cats[1].state, CatState::purring);
-    EXPECT_EQ(activeHearts(game->particles), 2);
-    EXPECT_FLOAT_EQ(game->badges.pettingSeconds, 0.65f);
-    EXPECT_FLOAT_EQ(result.purrVolume, 0.5f) << "back low: k";
-
-    auto swapped = gameWith({backLow, frontLow});
-    EXPECT_FLOAT_EQ(strokeCats(*swapped, {510.0f, 460.0f}, 250.0f).purrVolume, 0.625f) << "front low: 1.25 k";
-}
-
-TEST(GentlePet, StrokesRaiseTheBadges)
-{
-    auto game = gameWith({catAt(500.0f, 1, 99.5f), catAt(900.0f, 1, 100.0f)});
-    game->badges.pettingSeconds = 59.75f;
-    strokeCats(*game, {490.0f, 440.0f}, 300.0f);
-    EXPECT_FLOAT_EQ(game->badges.pettingSeconds, 60.0f);
-    EXPECT_TRUE(game->badges.unlocked[5]) << "Gentle Heart at 60 s";
-    EXPECT_EQ(game->badges.maxTrustedCats, 2u) << "both cats trust fully now";
-    EXPECT_TRUE(game->badges.unlocked[6]) << "Soul Companion";
-
-    // The record only rises.
-    game->world.cats[1].affection = 50.0f;
-    strokeCats(*game, {490.0f, 440.0f}, 300.0f);
-    EXPECT_EQ(game->badges.maxTrustedCats, 2u);
-}
-
-TEST(GentlePet, AStrokeThatLeavesNoCatAtFullTrustUnlocksNothing)
-{
-    auto game = gameWith({catAt(500.0f, 1, 90.0f)});
-    strokeCats(*game, {490.0f, 440.0f}, 300.0f);
-    EXPECT_EQ(game->badges.maxTrustedCats, 0u);
-    for (bool unlocked : game->badges.unlocked) EXPECT_FALSE(unlocked);
 }
 
 struct WhichToolCase {
@@ -516,28 +329,6 @@ TEST(SoftBall, AReleaseOutsideThePlayBandIsNotSeen)
     EXPECT_FLOAT_EQ(game->world.ball.vel.x, 175.0f);
 }
 
-struct LaserCase {
-    float groundY;
-    Vector2 pointer;
-    Vec2 dot;
-};
-
-TEST(LaserPointer, TheDotKeepsToTheBandAroundTheGroundLine)
-{
-    const LaserCase cases[] = {
-        {468.0f, {640.0f, 400.0f}, {640.0f, 400.0f}},  {468.0f, {5.0f, 100.0f}, {20.0f, 348.0f}},
-        {468.0f, {1275.0f, 600.0f}, {1260.0f, 508.0f}}, {468.0f, {20.0f, 348.0f}, {20.0f, 348.0f}},
-        {100.0f, {640.0f, 0.0f}, {640.0f, 40.0f}},     {100.0f, {640.0f, 300.0f}, {640.0f, 140.0f}},
-    };
-    for (const LaserCase& c : cases) {
-        World world;
-        world.groundY = c.groundY;
-        const Vec2 dot = laserDotFor(world, c.pointer);
-        EXPECT_FLOAT_EQ(dot.x, c.dot.x) << c.pointer.x << ", " << c.pointer.y;
-        EXPECT_FLOAT_EQ(dot.y, c.dot.y) << c.pointer.x << ", " << c.pointer.y;
-    }
-}
-
 TEST(LaserPointer, SwitchingOnStartsFromTheDotItself)
 {
     World world;
@@ -560,7 +351,7 @@ protected:
         SetTraceLogLevel(LOG_WARNING);
         InitAudioDevice();
         if (!IsAudioDeviceReady()) GTEST_SKIP() << "no audio device";
-        game = gameWith({catAt(500.0f, 1, 90.0f)});
+        game = gameWith({pettedCatAt(500.0f, 1, 90.0f)});
         game->sounds = buildSoundBank();
     }
     void TearDown() override
@@ -573,11 +364,11 @@ protected:
 
 TEST_F(ToolSounds, AStrokeThatMakesACatPurrStartsThePurrUnlessMuted)
 {
-    game->loop.muted = true;
+    game->settings.muteAll = true;
     drag(*game, {480.0f, 450.0f}, {{18.0f, 0.0f}}, sixteenth);
     ASSERT_EQ(game->world.cats[0].state, CatState::purring);
     EXPECT_FALSE(isSoundEffectPlaying(game->sounds, SoundEffect::purr));
-    game->loop.muted = false;
+    game->settings.muteAll = false;
     drag(*game, {480.0f, 450.0f}, {{18.0f, 0.0f}}, sixteenth);
     EXPECT_TRUE(isSoundEffectPlaying(game->sounds, SoundEffect::purr));
 }

@@ -228,20 +228,14 @@ TEST(SettingsActions, OnlyQuitEndsTheLoop)
     EXPECT_TRUE(carryOutSettingsAction(*game, SettingsAction::quit));
 }
 
-TEST(SettingsActions, MuteBoxSetsTheEffectiveMuteBothWays)
+TEST(SettingsActions, TheMuteBoxsChangeLeavesTheFlagAsTheBoxSetIt)
 {
-    auto game = std::make_unique<Game>();
-    game->settings.muteAll = true;
-    carryOutSettingsAction(*game, SettingsAction::muteChanged);
-    EXPECT_TRUE(game->loop.muted);
-    game->settings.muteAll = false;
-    carryOutSettingsAction(*game, SettingsAction::muteChanged);
-    EXPECT_FALSE(game->loop.muted);
-
-    // Only the box's own change moves the effective flag.
-    game->settings.muteAll = true;
-    carryOutSettingsAction(*game, SettingsAction::close);
-    EXPECT_FALSE(game->loop.muted);
+    for (bool muted : {true, false}) {
+        auto game = std::make_unique<Game>();
+        game->settings.muteAll = muted;
+        EXPECT_FALSE(carryOutSettingsAction(*game, SettingsAction::muteChanged));
+        EXPECT_EQ(game->settings.muteAll, muted);
+    }
 }
 
 TEST(SettingsActions, MasterVolumeWithoutAudioDeviceIsOnlyStored)

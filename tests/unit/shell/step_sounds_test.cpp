@@ -151,7 +151,7 @@ TEST_F(StepSoundsWithDevice, PulsesOfAnEarlierStepOfTheFrameAreHeard)
     const bool mutedOrNot[] = {false, true};
     for (bool muted : mutedOrNot) {
         setupLocation(game->world, Location::school);
-        game->loop.muted = muted;
+        game->settings.muteAll = muted;
         game->loop.stepAccumulator = 0.0f;
         game->world.school.bellTimer = 1.5f * stepSeconds;
         game->world.school.cyclistTimer = 1.5f * stepSeconds;
@@ -176,7 +176,7 @@ TEST_F(StepSoundsWithDevice, TheTrainChimesAsItSetsOffOnItsApproach)
 
     // Muted, the approach starts nothing.
     stopSoundEffect(game->sounds, SoundEffect::trainChime);
-    game->loop.muted = true;
+    game->settings.muteAll = true;
     runWorldSteps(*game, stepSeconds);
     EXPECT_EQ(game->world.station.state, TrainState::arriving);
     EXPECT_FALSE(isSoundEffectPlaying(game->sounds, SoundEffect::trainChime));

@@ -167,7 +167,7 @@ TEST(TravelAction, SetsTheLocationUpAndTouchesNothingElse)
 {
     auto game = startedGame();
     game->badges.photosTaken = 4;
-    game->loop.muted = true;
+    game->settings.muteAll = true;
     game->settings.settingsOpen = true;
     game->world.kibblePortions = 2;
     for (int k = 0; k < locationCount; ++k) {
@@ -181,7 +181,7 @@ TEST(TravelAction, SetsTheLocationUpAndTouchesNothingElse)
     applyUiAction(*game, UiAction::travelToBookshop, 100.0f, 200.0f);
     EXPECT_EQ(game->world.location, Location::bookshop) << "the current location is set up afresh";
     EXPECT_EQ(game->badges.photosTaken, 4u);
-    EXPECT_TRUE(game->loop.muted);
+    EXPECT_TRUE(game->settings.muteAll);
     EXPECT_TRUE(game->settings.settingsOpen);
     EXPECT_EQ(game->world.kibblePortions, 2u);
 }
@@ -190,10 +190,8 @@ TEST(MuteAndShop, FlagsFollowTheActions)
 {
     auto game = startedGame();
     applyUiAction(*game, UiAction::toggleMute, 1243.0f, 23.0f);
-    EXPECT_TRUE(game->loop.muted);
     EXPECT_TRUE(game->settings.muteAll) << "the settings check box shows it";
     applyUiAction(*game, UiAction::toggleMute, 1243.0f, 23.0f);
-    EXPECT_FALSE(game->loop.muted);
     EXPECT_FALSE(game->settings.muteAll);
 
     applyUiAction(*game, UiAction::openShop, 1167.0f, 23.0f);
@@ -229,7 +227,7 @@ TEST(Restock, AddsThreeAndHoldsAtTheLargestCount)
     for (const RestockCase& c : cases) {
         for (bool muted : {false, true}) {
             auto game = startedGame();
-            game->loop.muted = muted;
+            game->settings.muteAll = muted;
             uint32_t& stock = c.action == UiAction::restockGourmet ? game->world.gourmetCans : game->world.catnipTreats;
             stock = c.before;
             applyUiAction(*game, c.action, 500.0f, 420.0f);
@@ -276,7 +274,7 @@ TEST_F(MuteWithSound, RestockRingsOnlyWhenNotMuted)
     applyUiAction(*game, UiAction::restockCatnip, 500.0f, 420.0f);
     EXPECT_TRUE(isSoundEffectPlaying(game->sounds, SoundEffect::purchase));
     stopSoundEffect(game->sounds, SoundEffect::purchase);
-    game->loop.muted = true;
+    game->settings.muteAll = true;
     applyUiAction(*game, UiAction::restockGourmet, 500.0f, 420.0f);
     EXPECT_FALSE(isSoundEffectPlaying(game->sounds, SoundEffect::purchase));
     EXPECT_EQ(game->world.gourmetCans, 3u);

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "world/care_items.h"
-#include "world/cat_behaviour.h"
+#include "world/cat_activity.h"
+#include "world/cat_step.h"
 #include "world/location_setup.h"
 #include "world/world_step.h"
 

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-#include "world/cat_behaviour.h"
+#include "world/cat_activity.h"
+#include "world/cat_step.h"
+#include "world/cat_train_watching.h"
 #include "world/location_setup.h"
 #include "world/world_step.h"
 

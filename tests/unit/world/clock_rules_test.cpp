@@ -84,3 +84,40 @@ TEST(ClockRules, EnabledOverrideIgnoresTheClockAndDisablingReturnsToIt)
     EXPECT_EQ(effectivePhase(override, noon), DayPhase::day);
     EXPECT_FLOAT_EQ(effectiveHour(override, noon), 12.0f);
 }
+
+struct TimeStep {
+    bool enabled;
+    DayPhase phase;
+    float hour;
+};
+
+TEST(ClockRules, TimeOfDayCycle)
+{
+    // From the start value (off, day, 12.5), six presses.
+    const TimeStep expected[] = {
+        {true, DayPhase::dawn, 6.5f},    {true, DayPhase::day, 12.5f},    {true, DayPhase::dusk, 18.5f},
+        {true, DayPhase::night, 23.0f},  {false, DayPhase::night, 23.0f}, {true, DayPhase::dawn, 6.5f},
+    };
+    TimeOfDayOverride override;
+    int press = 0;
+    for (const TimeStep& step : expected) {
+        cycleTimeOfDay(override);
+        ++press;
+        EXPECT_EQ(override.enabled, step.enabled) << "press " << press;
+        EXPECT_EQ(override.phase, step.phase) << "press " << press;
+        EXPECT_FLOAT_EQ(override.hour, step.hour) << "press " << press;
+    }
+}
+
+TEST(ClockRules, SettingADayPhaseTurnsTheOverrideOnWithItsHour)
+{
+    const DayPhase phases[] = {DayPhase::dawn, DayPhase::day, DayPhase::dusk, DayPhase::night};
+    for (DayPhase phase : phases) {
+        TimeOfDayOverride override;
+        override.hour = 3.0f;
+        setDayPhase(override, phase);
+        EXPECT_TRUE(override.enabled) << tagOf(phase);
+        EXPECT_EQ(override.phase, phase);
+        EXPECT_FLOAT_EQ(override.hour, dayPhaseHours[tagOf(phase)]) << tagOf(phase);
+    }
+}

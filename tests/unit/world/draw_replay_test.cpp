@@ -11,8 +11,11 @@
 #include <cstring>
 #include <functional>
 
-#include "world/cat_behaviour.h"
+#include "world/cat_activity.h"
+#include "world/cat_step.h"
+#include "world/fountain.h"
 #include "world/garden_birds.h"
+#include "world/garden_tree.h"
 #include "world/location_setup.h"
 #include "world/weather_and_seasons.h"
 #include "world/world.h"

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "world/fountain.h"
 #include "world/garden_birds.h"
+#include "world/garden_tree.h"
 #include "world/location_setup.h"
 #include "world/world.h"
 #include "world/world_step.h"

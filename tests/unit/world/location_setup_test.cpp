@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "world/care_items.h"
-#include "world/cat_behaviour.h"
+#include "world/cat_activity.h"
 #include "world/location_setup.h"
 #include "world/world_step.h"
 

@@ -371,3 +371,26 @@ TEST(LaserPointer, SpeedOverTheLastStep)
         }
     }
 }
+
+struct LaserCase {
+    float groundY;
+    Vec2 pointer;
+    Vec2 dot;
+};
+
+TEST(LaserDot, TheDotKeepsToTheBandAroundTheGroundLine)
+{
+    const LaserCase cases[] = {
+        {468.0f, {640.0f, 400.0f}, {640.0f, 400.0f}},  {468.0f, {5.0f, 100.0f}, {20.0f, 348.0f}},
+        {468.0f, {1275.0f, 600.0f}, {1260.0f, 508.0f}}, {468.0f, {20.0f, 348.0f}, {20.0f, 348.0f}},
+        {100.0f, {640.0f, 0.0f}, {640.0f, 40.0f}},     {100.0f, {640.0f, 300.0f}, {640.0f, 140.0f}},
+    };
+    for (const LaserCase& c : cases) {
+        World world;
+        world.groundY = c.groundY;
+        const Vec2 dot = laserDotFor(world, c.pointer);
+        EXPECT_FLOAT_EQ(dot.x, c.dot.x) << c.pointer.x << ", " << c.pointer.y;
+        EXPECT_FLOAT_EQ(dot.y, c.dot.y) << c.pointer.x << ", " << c.pointer.y;
+    }
+}
+

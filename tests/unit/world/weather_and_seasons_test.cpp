@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "world/leaf_pile.h"
 #include "world/location_setup.h"
 #include "world/weather_and_seasons.h"
+#include "world/winter_shelter.h"
 #include "world/world.h"
 #include "world/world_step.h"
 
@@ -903,4 +905,69 @@ TEST(NeighbourhoodSoak, EveryLocationWeatherAndSeasonWithToysInPlay)
     EXPECT_TRUE(birdFled);
     EXPECT_TRUE(lightning);
     EXPECT_TRUE(shaken);
+}
+
+TEST(WeatherCycle, EmptiesWhatNoLongerFalls)
+{
+    WeatherEffects weather;
+    weather.raindropCount = 50;
+    weather.snowflakeCount = 40;
+    weather.splashCount = 7;
+    weather.lightningFlash = 0.5f;
+
+    cycleWeather(weather);
+    EXPECT_EQ(weather.weather, Weather::rain);
+    EXPECT_EQ(weather.snowflakeCount, 0u);
+    EXPECT_EQ(weather.raindropCount, 50u) << "rain keeps its drops";
+    EXPECT_FLOAT_EQ(weather.lightningFlash, 0.5f);
+
+    weather.snowflakeCount = 30;
+    cycleWeather(weather);
+    EXPECT_EQ(weather.weather, Weather::snow);
+    EXPECT_EQ(weather.raindropCount, 0u);
+    EXPECT_FLOAT_EQ(weather.lightningFlash, 0.0f);
+    EXPECT_EQ(weather.snowflakeCount, 30u);
+
+    weather.raindropCount = 5;
+    weather.lightningFlash = 0.25f;
+    cycleWeather(weather);
+    EXPECT_EQ(weather.weather, Weather::clear);
+    EXPECT_EQ(weather.raindropCount, 0u);
+    EXPECT_EQ(weather.snowflakeCount, 0u);
+    EXPECT_FLOAT_EQ(weather.lightningFlash, 0.0f);
+    EXPECT_EQ(weather.splashCount, 7u) << "splashes on the ground stay";
+}
+
+struct SeasonCase {
+    SeasonSetting before;
+    int64_t clock;
+    SeasonSetting after;
+    bool petalsKept;
+    bool leavesKept;
+};
+
+TEST(SeasonCycle, KeepsOnlyTheNewSeasonsParticles)
+{
+    const int64_t january = 0;
+    const int64_t april = 3 * 2629800;
+    const int64_t october = 9 * 2629800;
+    const SeasonCase cases[] = {
+        {SeasonSetting::automatic, january, SeasonSetting::spring, true, false},
+        {SeasonSetting::spring, january, SeasonSetting::summer, false, false},
+        {SeasonSetting::summer, january, SeasonSetting::autumn, false, true},
+        {SeasonSetting::autumn, january, SeasonSetting::winter, false, false},
+        {SeasonSetting::winter, january, SeasonSetting::automatic, false, false},
+        {SeasonSetting::winter, april, SeasonSetting::automatic, true, false},
+        {SeasonSetting::winter, october, SeasonSetting::automatic, false, true},
+    };
+    for (const SeasonCase& c : cases) {
+        World world;
+        world.seasonSetting = c.before;
+        world.seasonEffects.petalCount = 12;
+        world.seasonEffects.leafCount = 9;
+        cycleSeason(world, c.clock);
+        EXPECT_EQ(world.seasonSetting, c.after) << tagOf(c.before) << " at " << c.clock;
+        EXPECT_EQ(world.seasonEffects.petalCount, c.petalsKept ? 12u : 0u) << tagOf(c.before) << " at " << c.clock;
+        EXPECT_EQ(world.seasonEffects.leafCount, c.leavesKept ? 9u : 0u) << tagOf(c.before) << " at " << c.clock;
+    }
 }

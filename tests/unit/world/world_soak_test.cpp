@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "world/care_items.h"
-#include "world/cat_behaviour.h"
 #include "world/location_setup.h"
+#include "world/petting.h"
+#include "world/toys.h"
 #include "world/world_step.h"
 
 namespace {
@@ -83,6 +84,7 @@ const char* brokenInvariant(const World& world)
 // The player's hand, driven by a generator of the test's own.
 struct Player {
     Rng rng = seededRng(2024);
+    BadgeStats badges;   // what the strokes count
 };
 
 float uniformIn(Player& player, float lo, float hi)
@@ -135,9 +137,9 @@ void playAtRandom(World& world, Player& player)
         world.laser.prevDot = world.laser.dot;
     }
     if (world.laser.active) {
-        world.laser.dot.x = std::fmin(std::fmax(world.laser.dot.x + uniformIn(player, -12.0f, 12.0f), 20.0f), w - 20.0f);
-        world.laser.dot.y = std::fmin(std::fmax(world.laser.dot.y + uniformIn(player, -6.0f, 6.0f), world.groundY - 120.0f),
-                                      world.groundY + 40.0f);
+        const float dx = uniformIn(player, -12.0f, 12.0f);
+        const float dy = uniformIn(player, -6.0f, 6.0f);
+        pointLaser(world.laser, world, {world.laser.dot.x + dx, world.laser.dot.y + dy});
     }
     if (chance(player, 1.0f / 30000.0f)) {
         world.weatherEffects.weather = static_cast<Weather>(drawU32(player.rng) % weatherCount);
@@ -146,13 +148,11 @@ void playAtRandom(World& world, Player& player)
         world.seasonSetting = static_cast<SeasonSetting>(1 + drawU32(player.rng) % 4);
     }
     if (world.catCount > 0 && chance(player, 1.0f / 800.0f)) {
-        Cat& cat = world.cats[drawU32(player.rng) % world.catCount];
-        if (chance(player, 0.5f)) {
-            walkCatTo(cat, std::fmin(std::fmax(cat.x + (cat.facing > 0 ? -55.0f : 55.0f), 40.0f), 1240.0f));
-        } else {
-            enterCatState(cat, CatState::purring, 2.0f);
-            cat.affection = std::fmin(cat.affection + uniformIn(player, 0.0f, 3.0f), 100.0f);
-        }
+        // A stroke somewhere on a cat's body box, from a crawl to the fastest stroke there is.
+        const Cat& cat = world.cats[drawU32(player.rng) % world.catCount];
+        const Vec2 pointer = {cat.x + uniformIn(player, -0.5f, 0.5f) * cat.width,
+                              cat.y - uniformIn(player, 0.0f, 1.0f) * cat.height};
+        strokeCatsAt(world, player.badges, pointer, uniformIn(player, 30.0f, 2500.0f));
     }
 }
 

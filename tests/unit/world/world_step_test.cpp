@@ -4,7 +4,8 @@
 #include <set>
 
 #include "world/care_items.h"
-#include "world/cat_behaviour.h"
+#include "world/cat_activity.h"
+#include "world/cat_step.h"
 #include "world/location_setup.h"
 #include "world/world_step.h"
 

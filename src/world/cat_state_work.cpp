@@ -1,36 +1,13 @@
-#include "world/cat_behaviour.h"
+#include "world/cat_state_work.h"
 
 #include <algorithm>
 #include <cmath>
 
-// Below this speed a ball, a wand tip or a laser dot does not catch a cat's eye.
-static constexpr float ballNoticeSpeed = 10.0f;
-static constexpr float wandNoticeSpeed = 25.0f;
-static constexpr float laserNoticeSpeed = 2.0f;
-static constexpr float laserSightRange = 450.0f;
-static constexpr float birdSightRange = 260.0f;
+#include "world/cat_activity.h"
+#include "world/cat_needs.h"
+
 // A stalking cat pounces once its target is this close.
 static constexpr float pounceRange = 70.0f;
-
-// Straight-line distance between two points.
-static float distanceBetween(float ax, float ay, float bx, float by)
-{
-    const float dx = bx - ax;
-    const float dy = by - ay;
-    return std::sqrt(dx * dx + dy * dy);
-}
-
-// Raises a need, never above 100.
-static void raiseNeed(float& need, float amount)
-{
-    need = std::min(need + amount, 100.0f);
-}
-
-// Lowers a need, never below 0.
-static void lowerNeed(float& need, float amount)
-{
-    need = std::max(need - amount, 0.0f);
-}
 
 // Moves x toward target by at most maxStep.
 static void moveToward(float& x, float target, float maxStep)
@@ -44,12 +21,6 @@ static void moveToward(float& x, float target, float maxStep)
 static void faceItem(Cat& cat, float itemX)
 {
     cat.facing = itemX > cat.x ? 1 : -1;
-}
-
-// The state a cat sits in after most activities.
-static void sit(Cat& cat)
-{
-    enterCatState(cat, CatState::sitting, 5.0f);
 }
 
 // The item a reference points at, when it is set and the item still has something left.
@@ -67,14 +38,6 @@ static CareItem* referencedItem(CareItem* list, uint64_t count, ItemSlot slot)
     return &list[*slot];
 }
 
-// How fast the ball looks to a cat. A resting or carried ball looks still,
-// whatever velocity it was left with (a dropped ball keeps its upward -30).
-static float ballSpeedSeenByCats(const Ball& ball)
-{
-    if (ball.state == BallState::resting || ball.state == BallState::carried) return 0.0f;
-    return std::sqrt(ball.vel.x * ball.vel.x + ball.vel.y * ball.vel.y);
-}
-
 // Whether another cat holds the ball in its mouth on its way back with it.
 // Such a ball is out of reach: no other cat bats or catches it.
 static bool ballHeldByAnotherCat(const World& world, const Cat& cat)
@@ -85,181 +48,6 @@ static bool ballHeldByAnotherCat(const World& world, const Cat& cat)
         if (&other != &cat && other.state == CatState::fetching && other.carryingBall && other.toy) return true;
     }
     return false;
-}
-
-void walkCatTo(Cat& cat, float targetX)
-{
-    cat.targetX = targetX;
-    cat.facing = targetX >= cat.x ? 1 : -1;
-    enterCatState(cat, CatState::walking);
-}
-
-void enterCatState(Cat& cat, CatState state, std::optional<float> duration)
-{
-    cat.state = state;
-    cat.stateTimer = 0.0f;
-    cat.stateDuration = duration ? *duration : catStateDefaultDurations[tagOf(state)];
-}
-
-ActivityChoice chooseActivity(const Cat& cat, float p)
-{
-    if (cat.bladder >= 70.0f || (cat.bladder >= 45.0f && p < 0.25f)) return {CatState::relieving, 4.0f, false, false};
-    if (cat.cleanliness <= 40.0f && p < 0.6f) return {CatState::grooming, 5.0f, false, false};
-    switch (cat.state) {
-    case CatState::idle:
-        if (p < 0.45f) return {CatState::walking, 4.0f, true, false};
-        if (p < 0.75f) return {CatState::sitting, 5.0f, false, false};
-        return {CatState::idle, 3.5f, false, false};
-    case CatState::walking:
-        if (p < 0.35f) return {CatState::grooming, 4.0f, false, false};
-        if (p < 0.65f) return {CatState::sitting, 5.0f, false, false};
-        return {CatState::idle, 3.5f, false, false};
-    // Nothing enters sheltering or perching yet; they end like sitting, a rest.
-    case CatState::sitting:
-    case CatState::sheltering:
-    case CatState::perching:
-        if (p < 0.4f) return {CatState::grooming, 4.0f, false, false};
-        if (p < 0.65f) return {CatState::sleeping, 8.0f, false, false};
-        return {CatState::idle, 3.5f, false, false};
-    case CatState::sleeping:
-        return {CatState::idle, 3.5f, false, true};
-    case CatState::purring:
-        if (p < 0.65f) return {CatState::sitting, 5.0f, false, false};
-        return {CatState::idle, 3.5f, false, false};
-    case CatState::grooming:
-        return {CatState::sitting, 5.0f, false, false};
-    default:
-        // Every other state has an end rule of its own and never asks.
-        return {CatState::idle, 3.5f, false, false};
-    }
-}
-
-float wanderTargetX(float canvasWidth, float r)
-{
-    const float lo = std::max(0.15f * canvasWidth, 80.0f);
-    const float hi = std::min(canvasWidth - 80.0f, 0.85f * canvasWidth);
-    return lo + r * (hi - lo);
-}
-
-void chooseNextActivity(Cat& cat, float canvasWidth, Rng& rng)
-{
-    const float p = drawUniform(rng);
-    const ActivityChoice choice = chooseActivity(cat, p);
-    if (choice.wakesRested) raiseNeed(cat.energy, 25.0f);
-    if (choice.wanders) {
-        const float r = drawUniform(rng);
-        walkCatTo(cat, wanderTargetX(canvasWidth, r));
-        return;
-    }
-    enterCatState(cat, choice.state, choice.duration);
-}
-
-// Whether the cat takes no notice of toys and birds in its current state.
-static bool ignoresStimuli(CatState state)
-{
-    switch (state) {
-    case CatState::eating:
-    case CatState::drinking:
-    case CatState::relieving:
-    case CatState::fetching:
-    case CatState::sheltering:
-    case CatState::perching:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// A moving toy point caught the cat's eye: a stalker pounces when it is in
-// reach, a pouncer keeps pouncing, any other cat pounces or starts stalking.
-static void reactToPlayPoint(Cat& cat, bool inReach)
-{
-    if (cat.state == CatState::pouncing) return;
-    if (inReach) {
-        enterCatState(cat, CatState::pouncing, 0.8f);
-    } else if (cat.state != CatState::stalking) {
-        enterCatState(cat, CatState::stalking, 3.0f);
-    }
-}
-
-// The ball, when it moves fast enough to be noticed; reach is horizontal only.
-static void reactToBall(World& world, Cat& cat)
-{
-    const Ball& ball = world.ball;
-    if (ballSpeedSeenByCats(ball) <= ballNoticeSpeed) return;
-    if (cat.state == CatState::batting) return;
-    cat.carryingBall = false;
-    cat.toy = true;
-    cat.playTargetX = ball.pos.x;
-    cat.playTargetY = ball.pos.y;
-    const float reach = cat.playfulnessFactor * 85.0f;
-    reactToPlayPoint(cat, std::fabs(ball.pos.x - cat.x) <= reach);
-}
-
-// The feather wand's tip, when the wand is out and the tip swings fast enough.
-static void reactToWand(World& world, Cat& cat)
-{
-    const FeatherWand& wand = world.wand;
-    if (!wand.active) return;
-    const float tipSpeed = std::sqrt(wand.tipVelocity.x * wand.tipVelocity.x + wand.tipVelocity.y * wand.tipVelocity.y);
-    if (tipSpeed < wandNoticeSpeed) return;
-    const Vec2 tip = wand.points[ropePointCount - 1].pos;
-    cat.playTargetX = tip.x;
-    cat.playTargetY = tip.y;
-    if (cat.state == CatState::batting) return;
-    const float reach = cat.playfulnessFactor * 75.0f;
-    reactToPlayPoint(cat, distanceBetween(cat.x, cat.y - 18.0f, tip.x, tip.y) < reach);
-}
-
-// The laser dot, when it moves; a dot far away is followed with the eyes only.
-static void reactToLaser(World& world, Cat& cat)
-{
-    const LaserPointer& laser = world.laser;
-    if (!laser.active || laser.speed < laserNoticeSpeed) return;
-    cat.playTargetX = laser.dot.x;
-    cat.playTargetY = laser.dot.y;
-    if (cat.state == CatState::batting) return;
-    const float dist = distanceBetween(cat.x, cat.y, laser.dot.x, laser.dot.y);
-    if (dist > laserSightRange) return;
-    const float reach = cat.playfulnessFactor * 90.0f;
-    reactToPlayPoint(cat, dist < reach);
-}
-
-// The first foraging bird near enough is stalked, the timer starting anew.
-static void reactToBirds(World& world, Cat& cat)
-{
-    const BirdFlock& flock = world.birds;
-    if (!flock.present || cat.state == CatState::pouncing) return;
-    const uint64_t count = std::min<uint64_t>(flock.count, birdCapacity);
-    for (uint64_t i = 0; i < count; ++i) {
-        const Bird& bird = flock.birds[i];
-        if (bird.state != BirdState::foraging) continue;
-        if (distanceBetween(cat.x, cat.y, bird.x, bird.y) >= birdSightRange) continue;
-        cat.stalkTargetX = bird.x;
-        cat.facing = bird.x > cat.x ? 1 : -1;
-        enterCatState(cat, CatState::stalking, 3.5f);
-        return;
-    }
-}
-
-// The toys and birds, in this order; each sees the state the one before left.
-static void reactToStimuli(World& world, Cat& cat)
-{
-    if (ignoresStimuli(cat.state)) return;
-    reactToBall(world, cat);
-    reactToWand(world, cat);
-    reactToLaser(world, cat);
-    reactToBirds(world, cat);
-}
-
-// The needs that change by themselves; affection does not.
-static void driftNeeds(Cat& cat)
-{
-    lowerNeed(cat.fullness, 0.025f / 60.0f);
-    lowerNeed(cat.hydration, 0.035f / 60.0f);
-    lowerNeed(cat.energy, 0.015f / 60.0f);
-    raiseNeed(cat.bladder, 0.022f / 60.0f);
-    lowerNeed(cat.cleanliness, 0.012f / 60.0f);
 }
 
 // Walks on toward the target; on arrival the cat takes to the item it was sent
@@ -294,7 +82,7 @@ static void finishMeal(World& world, Cat& cat)
     const float bonus = bowl && bowl->gourmet ? 8.0f : 3.0f;
     raiseNeed(cat.affection, cat.sociabilityFactor * bonus);
     cat.foodBowl.reset();
-    sit(cat);
+    sitCat(cat);
 }
 
 // Bites from the bowl; returns true when the meal is over and the step ends.
@@ -302,7 +90,7 @@ static bool workEating(World& world, Cat& cat)
 {
     CareItem* bowl = referencedItem(world.foodBowls, world.foodBowlCount, cat.foodBowl);
     if (!bowl) {
-        sit(cat);
+        sitCat(cat);
         return true;
     }
     if (bowl->amount <= careItemEmptyAmount) {
@@ -325,12 +113,12 @@ static bool workDrinking(World& world, Cat& cat)
 {
     CareItem* bowl = referencedItem(world.waterBowls, world.waterBowlCount, cat.waterBowl);
     if (!bowl) {
-        sit(cat);
+        sitCat(cat);
         return true;
     }
     if (bowl->amount <= careItemEmptyAmount) {
         cat.waterBowl.reset();
-        sit(cat);
+        sitCat(cat);
         return true;
     }
     faceItem(cat, bowl->x);
@@ -429,7 +217,7 @@ static void dropFetchedBall(World& world, Cat& cat)
     }
     cat.carryingBall = false;
     raiseNeed(cat.affection, 3.0f);
-    sit(cat);
+    sitCat(cat);
 }
 
 // Carries the ball back toward the drop point; returns true when it was dropped.
@@ -451,8 +239,7 @@ static bool workFetching(World& world, Cat& cat)
     return false;
 }
 
-// The work of the cat's current state; returns true when it ends the cat's step.
-static bool workState(World& world, Cat& cat)
+bool workState(World& world, Cat& cat)
 {
     switch (cat.state) {
     case CatState::walking:
@@ -527,8 +314,7 @@ static void walkAwayFromSpot(World& world, Cat& cat)
     walkCatTo(cat, target);
 }
 
-// What happens when the current state's time is up.
-static void endState(World& world, Cat& cat)
+void endState(World& world, Cat& cat)
 {
     switch (cat.state) {
     case CatState::eating:
@@ -536,7 +322,7 @@ static void endState(World& world, Cat& cat)
         break;
     case CatState::drinking:
         cat.waterBowl.reset();
-        sit(cat);
+        sitCat(cat);
         break;
     case CatState::relieving:
         cat.bladder = 0.0f;
@@ -544,69 +330,30 @@ static void endState(World& world, Cat& cat)
         break;
     case CatState::stalking:
         cat.stalkTargetX.reset();
-        sit(cat);
+        sitCat(cat);
         break;
     case CatState::pouncing:
         landPounce(world, cat);
         break;
     case CatState::batting:
         raiseNeed(cat.affection, 1.0f);
-        sit(cat);
+        sitCat(cat);
         break;
     case CatState::fetching:
         if (cat.toy && cat.carryingBall) {
             dropFetchedBall(world, cat);
         } else {
-            sit(cat);
+            sitCat(cat);
         }
         break;
     case CatState::catnipJoy:
         cat.catnipPatch.reset();
         raiseNeed(cat.affection, cat.sociabilityFactor * 5.0f);
-        sit(cat);
+        sitCat(cat);
         break;
     default:
         // idle, walking, sitting, sleeping, purring, grooming, sheltering, perching.
         chooseNextActivity(cat, world.canvasWidth, world.rng);
         break;
-    }
-}
-
-void stepCat(World& world, Cat& cat)
-{
-    reactToStimuli(world, cat);
-    driftNeeds(cat);
-    if (workState(world, cat)) return;
-    cat.stateTimer += worldStepSeconds;
-    if (cat.stateTimer >= cat.stateDuration) endState(world, cat);
-}
-
-// Whether a cat in this state looks up at the train.
-static bool watchesTrain(CatState state)
-{
-    switch (state) {
-    case CatState::idle:
-    case CatState::walking:
-    case CatState::sitting:
-    case CatState::sleeping:
-    case CatState::purring:
-    case CatState::grooming:
-    case CatState::catnipJoy:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void applyTrainToCats(World& world)
-{
-    const TrainStation& station = world.station;
-    if (!station.present) return;
-    if (station.state != TrainState::arriving && station.state != TrainState::dwelling) return;
-    for (uint64_t i = 0; i < world.catCount; ++i) {
-        Cat& cat = world.cats[i];
-        if (!watchesTrain(cat.state)) continue;
-        cat.facing = station.trainX + 800.0f > cat.x ? 1 : -1;
-        if (cat.state == CatState::sleeping) sit(cat);
     }
 }

@@ -11,6 +11,9 @@ void walkCatTo(Cat& cat, float targetX);
 // Enters a state with its timer at 0, for the given duration or the state's default.
 void enterCatState(Cat& cat, CatState state, std::optional<float> duration = std::nullopt);
 
+// The state a cat sits in after most activities: five seconds of sitting.
+void sitCat(Cat& cat);
+
 // What a cat does next once its state ends: a state for a duration, or a wander
 // to a spot that one more draw picks. A cat waking from sleep is rested as well.
 struct ActivityChoice {
@@ -31,9 +34,3 @@ float wanderTargetX(float canvasWidth, float r);
 // grooming state ends (or a walk arrives with nothing to eat, drink or enjoy).
 // Always takes one draw, and one more for a wander.
 void chooseNextActivity(Cat& cat, float canvasWidth, Rng& rng);
-
-// One step of one cat: stimuli, needs drift, the work of its state and its timer.
-void stepCat(World& world, Cat& cat);
-
-// While the train arrives or dwells, cats at rest turn to it and sleepers wake.
-void applyTrainToCats(World& world);

@@ -1,0 +1,10 @@
+#include "world/fountain.h"
+
+#include "world/world.h"
+
+void placeFountain(World& world)
+{
+    world.fountain.x = 0.78f * world.canvasWidth;
+    world.fountain.y = world.groundY;
+    world.fountain.present = true;
+}
