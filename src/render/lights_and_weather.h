@@ -7,7 +7,9 @@
 #include "raylib.h"
 #include "world/world.h"
 
-void drawLightsAndWeather(const World& world);
+// Draws them over the scene; `shapesShader` is the shader the caller draws its
+// shapes with (null: raylib's own), in use again when this returns.
+void drawLightsAndWeather(const World& world, const Shader* shapesShader = nullptr);
 
 // How dark it is for the night lights: 0 by day, up to 1 at night.
 float nightDarkness(DayPhase phase);
