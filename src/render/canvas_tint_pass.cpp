@@ -2,50 +2,76 @@
 
 #include <GLFW/glfw3.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "render/table_primitives.h"
 #include "rlgl.h"
 
-// The shader reads the pixel under it (framebuffer fetch) and applies up to
-// four tints in integer steps that float holds exactly: x * y / 255 rounded as
-// the rasteriser's 8-bit multiply does, (t + (t >> 8) + 128) >> 8, then a
-// saturating add. Unused slots hold a clear tint, which leaves a pixel as it is.
-static constexpr const char* oneTintPassShader =
-    "#version 330\n"
-    "#extension GL_EXT_shader_framebuffer_fetch : require\n"
-    "in vec2 fragTexCoord;\n"
-    "in vec4 fragColor;\n"
-    "uniform vec4 tints[4];\n"
-    "inout vec4 finalColor;\n"
-    "vec4 multiply(vec4 x, vec4 y)\n"
-    "{\n"
-    "    vec4 t = x * y;\n"
-    "    return floor((t + floor(t / 256.0) + 128.0) / 256.0);\n"
-    "}\n"
-    "void main()\n"
-    "{\n"
-    "    vec4 pixel = floor(finalColor * 255.0 + 0.5);\n"
-    "    for (int i = 0; i < 4; ++i) {\n"
-    "        vec4 tint = tints[i];\n"
-    "        vec4 over = multiply(tint, vec4(tint.aaa, 255.0));\n"
-    "        pixel = min(over + multiply(pixel, vec4(255.0 - tint.a)), vec4(255.0));\n"
-    "    }\n"
-    "    finalColor = pixel / 255.0;\n"
-    "}\n";
+// x * y / 255 as the software rasteriser's 8-bit blend rounds it:
+// (t + (t >> 8) + 128) >> 8, which is also (257 t + 32768) >> 16.
+static int multiplyBytes(int x, int y)
+{
+    const int t = x * y;
+    return (t + (t >> 8) + 128) >> 8;
+}
 
-// The one-pass shader, built the first time two tints meet. It lives for the
-// process, next to the GL context it belongs to, because the layers that draw
-// the tints hold no resources of their own; it is never built where the pass
-// could not give the separate blends' bytes.
-struct OneTintPass {
-    bool tried = false;
-    bool ready = false;
+// The start of the one-pass shader: it reads the pixel under it (framebuffer
+// fetch) as whole bytes; each tint's step follows, then the write.
+static constexpr const char* passStart = "#version 330\n"
+                                         "#extension GL_EXT_shader_framebuffer_fetch : require\n"
+                                         "in vec2 fragTexCoord;\n"
+                                         "in vec4 fragColor;\n"
+                                         "inout vec4 finalColor;\n"
+                                         "void main()\n"
+                                         "{\n"
+                                         "    vec4 p = floor(finalColor * 255.0 + 0.5);\n";
+static constexpr const char* passEnd = "    finalColor = p / 255.0;\n"
+                                       "}\n";
+
+// One tint's step: the tint's own share, worked out here, plus the pixel's
+// share (257 (255 - a) p + 32768) >> 16, all in whole numbers below 2^24 that
+// float holds exactly. The rasteriser reads constants far faster than uniforms,
+// so each tint list has its own shader.
+static int appendTintStep(char* text, size_t capacity, Color tint)
+{
+    const int a = tint.a;
+    return std::snprintf(text, capacity, "    p = vec4(%d.0, %d.0, %d.0, %d.0) + floor((p * %d.0 + 32768.0) / 65536.0);\n",
+                         multiplyBytes(tint.r, a), multiplyBytes(tint.g, a), multiplyBytes(tint.b, a), a,
+                         257 * (255 - a));
+}
+
+// The shader source for the first `count` tints.
+static void writePassSource(char* text, size_t capacity, const Color* tints, int count)
+{
+    size_t used = static_cast<size_t>(std::snprintf(text, capacity, "%s", passStart));
+    for (int i = 0; i < count && used < capacity; ++i)
+        used += static_cast<size_t>(appendTintStep(text + used, capacity - used, tints[i]));
+    if (used < capacity) std::snprintf(text + used, capacity - used, "%s", passEnd);
+}
+
+// One built pass: the tints it lays and its shader.
+struct TintPassShader {
+    Color tints[canvasTintCapacity] = {};
+    int count = 0;
     Shader shader = {};
-    int tintsLocation = -1;
 };
 
-static OneTintPass oneTintPass;
+// Enough for every time of day with every weather and season.
+inline constexpr int tintPassCapacity = 16;
+
+// The passes built so far. They live for the process, next to the GL context
+// they belong to, because the layers that draw the tints hold no resources of
+// their own; none is built where a pass could not give the separate blends'
+// bytes.
+struct TintPasses {
+    bool checked = false;
+    bool possible = false;
+    TintPassShader passes[tintPassCapacity] = {};
+    int count = 0;
+};
+
+static TintPasses tintPasses;
 
 // Whether GL is the software rasteriser whose 8-bit blend the shader repeats;
 // a GPU rounds its blends its own way and lays separate tints fast anyway.
@@ -58,38 +84,57 @@ static bool runsOnSoftwareRasteriser()
     return renderer != nullptr && std::strstr(reinterpret_cast<const char*>(renderer), "llvmpipe") != nullptr;
 }
 
-// Builds the shader once, where the rasteriser can read the pixel under it.
-static void prepareOneTintPass(OneTintPass& pass)
+bool canvasTintsInOnePass()
 {
-    if (pass.tried) return;
-    pass.tried = true;
-    if (!runsOnSoftwareRasteriser() || !glfwExtensionSupported("GL_EXT_shader_framebuffer_fetch")) return;
-    pass.shader = LoadShaderFromMemory(nullptr, oneTintPassShader);
-    if (pass.shader.id == 0 || pass.shader.id == rlGetShaderIdDefault()) return;
-    pass.tintsLocation = GetShaderLocation(pass.shader, "tints");
-    pass.ready = pass.tintsLocation >= 0;
-}
-
-// Each tint as its own full-canvas blend.
-static void drawTintsOneByOne(const CanvasTints& tints)
-{
-    for (int i = 0; i < tints.count; ++i) tableRect(0.0f, 0.0f, 1280.0f, 720.0f, tints.colours[i]);
-}
-
-// Every tint in one full-canvas pass that writes its result unblended.
-static void drawTintsInOnePass(const OneTintPass& pass, const CanvasTints& tints, const Shader* shapesShader)
-{
-    float values[4 * canvasTintCapacity] = {};   // clear tints past the count
-    for (int i = 0; i < tints.count && i < canvasTintCapacity; ++i) {
-        const Color c = tints.colours[i];
-        values[4 * i] = c.r;
-        values[4 * i + 1] = c.g;
-        values[4 * i + 2] = c.b;
-        values[4 * i + 3] = c.a;
+    if (!tintPasses.checked) {
+        tintPasses.checked = true;
+        tintPasses.possible =
+            runsOnSoftwareRasteriser() && glfwExtensionSupported("GL_EXT_shader_framebuffer_fetch") == GLFW_TRUE;
     }
+    return tintPasses.possible;
+}
+
+// Whether a built pass lays exactly these tints.
+static bool laysTints(const TintPassShader& pass, const Color* tints, int count)
+{
+    if (pass.count != count) return false;
+    for (int i = 0; i < count; ++i)
+        if (std::memcmp(&pass.tints[i], &tints[i], sizeof(Color)) != 0) return false;
+    return true;
+}
+
+// The pass for these tints, built the first time they meet; null when it cannot be.
+static const Shader* passFor(TintPasses& passes, const Color* tints, int count)
+{
+    for (int i = 0; i < passes.count; ++i)
+        if (laysTints(passes.passes[i], tints, count)) return &passes.passes[i].shader;
+    if (passes.count >= tintPassCapacity) return nullptr;
+    char source[1024];
+    writePassSource(source, sizeof source, tints, count);
+    const Shader shader = LoadShaderFromMemory(nullptr, source);
+    if (shader.id == 0 || shader.id == rlGetShaderIdDefault()) {
+        passes.possible = false;   // the driver would refuse the next ones too
+        return nullptr;
+    }
+    TintPassShader& pass = passes.passes[passes.count++];
+    for (int i = 0; i < count; ++i) pass.tints[i] = tints[i];
+    pass.count = count;
+    pass.shader = shader;
+    return &pass.shader;
+}
+
+// One tint as a full-canvas blend.
+static void drawTint(Color tint)
+{
+    tableRect(0.0f, 0.0f, 1280.0f, 720.0f, tint);
+}
+
+// A pass over the whole canvas that writes its result unblended, then the
+// caller's shader again.
+static void drawPass(const Shader& pass, const Shader* shapesShader)
+{
     rlDrawRenderBatchActive();
-    BeginShaderMode(pass.shader);
-    SetShaderValueV(pass.shader, pass.tintsLocation, values, SHADER_UNIFORM_VEC4, canvasTintCapacity);
+    BeginShaderMode(pass);
     rlDisableColorBlend();
     DrawRectangle(0, 0, 1280, 720, WHITE);
     rlDrawRenderBatchActive();
@@ -98,17 +143,16 @@ static void drawTintsInOnePass(const OneTintPass& pass, const CanvasTints& tints
     else EndShaderMode();
 }
 
-bool canvasTintsInOnePass()
-{
-    prepareOneTintPass(oneTintPass);
-    return oneTintPass.ready;
-}
-
 void drawCanvasTints(const CanvasTints& tints, const Shader* shapesShader)
 {
-    if (tints.count < 2 || !canvasTintsInOnePass()) {
-        drawTintsOneByOne(tints);
-        return;
+    const int count = tints.count < canvasTintCapacity ? tints.count : canvasTintCapacity;
+    int laid = 0;
+    if (tints.steadyCount >= 2 && tints.steadyCount <= count && canvasTintsInOnePass()) {
+        const Shader* pass = passFor(tintPasses, tints.colours, tints.steadyCount);
+        if (pass != nullptr) {
+            drawPass(*pass, shapesShader);
+            laid = tints.steadyCount;
+        }
     }
-    drawTintsInOnePass(oneTintPass, tints, shapesShader);
+    for (int i = laid; i < count; ++i) drawTint(tints.colours[i]);
 }

@@ -134,6 +134,7 @@ CanvasTints canvasTints(const World& world, int64_t t)
     if (weather == Weather::rain) addTint(tints, rainTint);
     if (weather == Weather::snow) addTint(tints, snowTint);
     else if (effectiveSeason(world.seasonSetting, t) == SeasonSetting::winter) addTint(tints, winterTint);
+    tints.steadyCount = tints.count;
     const float flash = world.weatherEffects.lightningFlash;
     if (flash > lightningThreshold) {
         const float a = std::min(140.0f * flash, 255.0f);

@@ -38,10 +38,19 @@ void drawUnblended(const Texture2D& pixels)
     rlEnableColorBlend();
 }
 
+// Tints that all hold still from frame to frame.
 CanvasTints tintsOf(std::initializer_list<Color> colours)
 {
     CanvasTints tints;
     for (Color colour : colours) tints.colours[tints.count++] = colour;
+    tints.steadyCount = tints.count;
+    return tints;
+}
+
+// The same followed by a lightning flash.
+CanvasTints withFlash(CanvasTints tints, unsigned char alpha)
+{
+    tints.colours[tints.count++] = {245, 250, 255, alpha};
     return tints;
 }
 
@@ -67,11 +76,16 @@ const TintCase tintCases[] = {
     {"night, rain, winter", tintsOf({night, rain, winter})},
     {"night, snow", tintsOf({night, snow})},
     {"dawn, winter", tintsOf({dawn, winter})},
-    {"dusk, rain, winter, a full flash", tintsOf({dusk, rain, winter, {245, 250, 255, 140}})},
-    {"night, rain, winter, a faint flash", tintsOf({night, rain, winter, {245, 250, 255, 3}})},
+    {"dusk, rain, winter, a full flash", withFlash(tintsOf({dusk, rain, winter}), 140)},
+    {"night, rain, winter, a faint flash", withFlash(tintsOf({night, rain, winter}), 3)},
+    {"rain, winter, a flash", withFlash(tintsOf({rain, winter}), 77)},
+    {"night, then a flash", withFlash(tintsOf({night}), 119)},
     {"the faintest and the strongest", tintsOf({{255, 255, 255, 1}, {0, 0, 0, 254}})},
     {"opaque, then clear", tintsOf({{200, 100, 50, 255}, {1, 2, 3, 0}})},
     {"four halves", tintsOf({{128, 127, 255, 128}, {127, 128, 0, 127}, {255, 0, 128, 128}, {0, 255, 127, 129}})},
+    {"tints whose own share meets the rounding edge",
+     tintsOf({{229, 10, 250, 152}, {212, 20, 240, 169}, {188, 30, 230, 196}})},
+    {"the same colours, other alphas", tintsOf({{128, 127, 255, 64}, {127, 128, 0, 191}, {255, 0, 128, 2}})},
     {"one tint alone", tintsOf({winter})},
 };
 
