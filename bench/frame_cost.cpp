@@ -24,6 +24,7 @@
 
 #include "platform/process_allocator.h"
 #include "raylib.h"
+#include "render/canvas_tint_pass.h"
 #include "render/font_manager.h"
 #include "render/untextured_shader.h"
 #include "shell/canvas_drawing.h"
@@ -416,6 +417,7 @@ int main()
                 "process; %d frames at the 60 FPS target\n",
                 windowWidth, windowHeight, seasonDisplayNames[tagOf(season)], rounds, frames,
                 rounds * std::max(1, pacedFrames / rounds));
+    std::printf("steady tints in one pass: %s\n", canvasTintsInOnePass() ? "yes" : "no, one by one");
     printTable(list, samples);
 
     UnloadShader(game.untexturedShader);
