@@ -1,9 +1,14 @@
 // The cost of one frame of the game, through the game's own frame loop, against
-// a bare raylib loop that only clears the canvas and presents it letterboxed
-// with a frame-rate text, all in one run and interleaved, so that background
-// load weighs on both alike. Per kind of frame: CPU time of the whole process
-// (the GL rasteriser's threads included), wall time, heap allocations of the
-// whole process (the GL driver's included) and page faults.
+// a bare loop that only clears the canvas and presents it exactly as the game
+// does at this window size (a copy of its pixels at scale 1, a textured quad
+// elsewhere), all in one run and interleaved, so that background load weighs on
+// both alike. The states are the game's start and every location in every
+// phase of the day in clear weather, rain and snow, in the season of the real
+// month, with every care item placed and every heart slot live. Per state: CPU
+// time of the whole process (the GL rasteriser's threads included) against the
+// bare loop's, the frames per second and the 95th and 99th percentile frame
+// times at the 60 FPS target, heap allocations of the whole process (the GL
+// driver's included) and page faults.
 // Run it through frame_cost.sh, which gives it a private Xvfb.
 
 #include <sys/resource.h>
@@ -13,15 +18,20 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <vector>
 
 #include "platform/process_allocator.h"
 #include "raylib.h"
+#include "render/canvas_tint_pass.h"
 #include "render/font_manager.h"
 #include "render/untextured_shader.h"
 #include "shell/canvas_drawing.h"
 #include "shell/frame_loop.h"
+#include "shell/letterbox.h"
 #include "world/care_items.h"
+#include "world/clock_rules.h"
 #include "world/location_setup.h"
 #include "world/world_step.h"
 
@@ -81,14 +91,19 @@ struct Counters {
     long pageFaults = 0;
 };
 
+// Seconds on a clock.
+static double secondsOf(clockid_t clock)
+{
+    timespec now = {};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 static Counters readCounters()
 {
     Counters counters;
-    timespec now = {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    counters.cpuSeconds = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    counters.wallSeconds = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    counters.cpuSeconds = secondsOf(CLOCK_PROCESS_CPUTIME_ID);
+    counters.wallSeconds = secondsOf(CLOCK_MONOTONIC);
     counters.allocations = heapAllocations.load(std::memory_order_relaxed);
     rusage usage = {};
     getrusage(RUSAGE_SELF, &usage);
@@ -112,25 +127,40 @@ static FrameCost perFrame(const Counters& start, const Counters& end, int frames
             static_cast<double>(end.pageFaults - start.pageFaults) / n};
 }
 
-// The bare loop: the canvas cleared, then shown as the game shows it.
+// The bare loop: the canvas cleared, then shown as the game's frame loop shows
+// it, with the same frame-rate text.
 static void runBareFrames(const RenderTexture2D& canvas, int frames)
 {
     for (int frame = 0; frame < frames; ++frame) {
         beginCanvasDrawing(canvas);
         ClearBackground({234, 245, 235, 255});
         endCanvasDrawing();
+        const float windowWidth = static_cast<float>(GetScreenWidth());
+        const Letterbox letterbox = computeLetterbox(windowWidth, static_cast<float>(GetScreenHeight()));
         BeginDrawing();
         ClearBackground({22, 22, 28, 255});
-        const Rectangle source = {0.0f, 0.0f, 1280.0f, -720.0f};
-        DrawTexturePro(canvas.texture, source, {0.0f, 0.0f, 1280.0f, 720.0f}, {0.0f, 0.0f}, 0.0f, WHITE);
-        DrawTextEx(*activeFont(*fontManagerRef), TextFormat("FPS: %d", GetFPS()), {1200.0f, 8.0f}, 14.0f, 1.0f,
-                   {100, 200, 100, 220});
+        drawCanvasInWindow(canvas, letterbox);
+        DrawTextEx(*activeFont(*fontManagerRef), TextFormat("FPS: %d", GetFPS()), {windowWidth - 80.0f, 8.0f},
+                   14.0f, 1.0f, {100, 200, 100, 220});
         EndDrawing();
     }
 }
 
-// The game's start: the garden with its defaults, with the time of day fixed at
-// noon so that every run draws the same phase.
+// One measured state: the bare loop, the game's start, or a location in a
+// phase and a weather, busy.
+struct BenchState {
+    bool bare = false;
+    bool start = false;
+    Location location = Location::garden;
+    DayPhase phase = DayPhase::day;
+    Weather weather = Weather::clear;
+    char name[48] = {};
+};
+
+// The hour a phase is pinned at, so that every run draws the same picture.
+static constexpr float phaseHours[dayPhaseCount] = {6.0f, 12.0f, 18.5f, 23.0f};
+
+// The game's start: the garden with its defaults, at noon.
 static World defaultWorld()
 {
     World world;
@@ -141,17 +171,16 @@ static World defaultWorld()
     return world;
 }
 
-// A location at night in the rain and in autumn, with every care item placed
-// and the heart ring full: the most the picture ever holds at once.
-static World busiestWorld(Location location)
+// A location in a phase and a weather, in the real month's season, with every
+// care item placed: the most its picture ever holds at once.
+static World busyWorld(const BenchState& state)
 {
     World world;
-    setupLocation(world, location);
+    setupLocation(world, state.location);
     world.timeOverride.enabled = true;
-    world.timeOverride.phase = DayPhase::night;
-    world.timeOverride.hour = 23.0f;
-    world.seasonSetting = SeasonSetting::autumn;
-    world.weatherEffects.weather = Weather::rain;
+    world.timeOverride.phase = state.phase;
+    world.timeOverride.hour = phaseHours[tagOf(state.phase)];
+    world.weatherEffects.weather = state.weather;
     world.kibblePortions = careItemCapacity;
     world.gourmetCans = careItemCapacity;
     world.catnipTreats = careItemCapacity;
@@ -179,74 +208,177 @@ static void fillHearts(ParticlePool& pool)
     }
 }
 
-// The kinds of frame measured: the bare loop, the game's start, then each
-// location's busiest picture.
-static constexpr int sceneCount = 2 + locationCount;
-static constexpr int bareScene = 0;
-static constexpr int startScene = 1;
+// The bare loop, the start, then every location x phase x weather.
+static constexpr int matrixStates = locationCount * dayPhaseCount * weatherCount;
+static constexpr int stateCapacity = 2 + matrixStates;
 
-static const char* sceneName(int scene)
+struct BenchStates {
+    BenchState states[stateCapacity] = {};
+    int count = 0;
+};
+
+// Whether a state's name holds the filter (none: every state); the bare loop
+// and the start are always measured.
+static bool wanted(const char* name, const char* filter)
 {
-    if (scene == bareScene) return "bare clear + present";
-    if (scene == startScene) return "default start";
-    return locationDisplayNames[scene - 2];
+    return filter == nullptr || *filter == '\0' || std::strstr(name, filter) != nullptr;
 }
 
-// The world a kind of frame starts from, hearts included.
-static void prepareScene(Game& game, int scene)
+static BenchStates benchStates(const char* filter)
 {
-    game.world = scene == startScene ? defaultWorld() : busiestWorld(static_cast<Location>(scene - 2));
+    BenchStates list;
+    BenchState bare;
+    bare.bare = true;
+    std::snprintf(bare.name, sizeof bare.name, "bare clear + present");
+    list.states[list.count++] = bare;
+    BenchState start;
+    start.start = true;
+    std::snprintf(start.name, sizeof start.name, "default start");
+    list.states[list.count++] = start;
+    for (int l = 0; l < locationCount; ++l)
+        for (int p = 0; p < dayPhaseCount; ++p)
+            for (int w = 0; w < weatherCount; ++w) {
+                BenchState state;
+                state.location = static_cast<Location>(l);
+                state.phase = static_cast<DayPhase>(p);
+                state.weather = static_cast<Weather>(w);
+                std::snprintf(state.name, sizeof state.name, "%s %s %s", locationDisplayNames[l],
+                              dayPhaseDisplayNames[p], weatherDisplayNames[w]);
+                if (wanted(state.name, filter)) list.states[list.count++] = state;
+            }
+    return list;
+}
+
+// The world a state starts from, hearts included.
+static void prepareState(Game& game, const BenchState& state)
+{
+    game.world = state.start ? defaultWorld() : busyWorld(state);
     game.particles = ParticlePool{};
-    if (scene != startScene) fillHearts(game.particles);
+    if (!state.start) fillHearts(game.particles);
 }
 
-// One sample of a kind of frame: a few frames to settle, then the measured ones.
-static FrameCost measureScene(Game& game, int scene, int frames)
+// Frames of a state, as many as asked.
+static void runFrames(Game& game, const BenchState& state, int frames)
+{
+    if (state.bare) {
+        runBareFrames(game.canvas, frames);
+        return;
+    }
+    game.loop.framesPresented = 0;
+    runFrameLoop(game, static_cast<uint32_t>(frames));
+}
+
+// One sample of a state as fast as it goes: a few frames to settle, then the measured ones.
+static FrameCost measureUnpaced(Game& game, const BenchState& state, int frames)
 {
     static constexpr int settleFrames = 10;
-    if (scene == bareScene) {
-        runBareFrames(game.canvas, settleFrames);
-        const Counters start = readCounters();
-        runBareFrames(game.canvas, frames);
-        return perFrame(start, readCounters(), frames);
-    }
-    prepareScene(game, scene);
-    game.loop.framesPresented = 0;
-    runFrameLoop(game, settleFrames);
-    game.loop.framesPresented = 0;
+    if (!state.bare) prepareState(game, state);
+    runFrames(game, state, settleFrames);
     const Counters start = readCounters();
-    runFrameLoop(game, frames);
+    runFrames(game, state, frames);
     return perFrame(start, readCounters(), frames);
 }
 
-// The median of a few samples, field by field.
-static constexpr int rounds = 5;
-
-static double median(std::array<double, rounds> values)
+// Frames of a state at the 60 FPS target, as a player gets them; each frame's
+// wall time is kept.
+static void measurePaced(Game& game, const BenchState& state, int frames, std::vector<double>& frameMs)
 {
-    std::sort(values.begin(), values.end());
-    return values[rounds / 2];
+    SetTargetFPS(60);
+    if (!state.bare) prepareState(game, state);
+    runFrames(game, state, 5);
+    for (int frame = 0; frame < frames; ++frame) {
+        const double before = secondsOf(CLOCK_MONOTONIC);
+        runFrames(game, state, 1);
+        frameMs.push_back((secondsOf(CLOCK_MONOTONIC) - before) * 1000.0);
+    }
+    SetTargetFPS(0);
 }
 
-static FrameCost medianCost(const std::array<FrameCost, rounds>& samples)
+// Everything gathered about one state over the rounds.
+struct StateSamples {
+    std::vector<FrameCost> unpaced;
+    std::vector<double> pacedFrameMs;
+};
+
+// The median of some values.
+static double median(std::vector<double> values)
 {
-    std::array<double, rounds> cpu = {}, wall = {}, allocations = {}, faults = {};
-    for (int i = 0; i < rounds; ++i) {
-        cpu[i] = samples[i].cpuMs;
-        wall[i] = samples[i].wallMs;
-        allocations[i] = samples[i].allocations;
-        faults[i] = samples[i].pageFaults;
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// The value below which a share of the values lie.
+static double percentile(std::vector<double> values, double share)
+{
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t index = std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())));
+    return values[index];
+}
+
+static FrameCost medianCost(const std::vector<FrameCost>& samples)
+{
+    std::vector<double> cpu, wall, allocations, faults;
+    for (const FrameCost& sample : samples) {
+        cpu.push_back(sample.cpuMs);
+        wall.push_back(sample.wallMs);
+        allocations.push_back(sample.allocations);
+        faults.push_back(sample.pageFaults);
     }
     return {median(cpu), median(wall), median(allocations), median(faults)};
 }
 
-// Frames per second of a kind of frame when it asks for 60, as a player gets them.
-static double paceAtTargetRate(Game& game, int scene, int frames)
+// Frames per second over the paced frames.
+static double pacedRate(const std::vector<double>& frameMs)
 {
-    SetTargetFPS(60);
-    const FrameCost cost = measureScene(game, scene, frames);
-    SetTargetFPS(0);
-    return 1000.0 / cost.wallMs;
+    double total = 0.0;
+    for (double ms : frameMs) total += ms;
+    return total > 0.0 ? 1000.0 * static_cast<double>(frameMs.size()) / total : 0.0;
+}
+
+// A whole number from the environment, or its default.
+static int settingOf(const char* name, int fallback)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && std::atoi(value) > 0 ? std::atoi(value) : fallback;
+}
+
+// The window size asked for ("1000x600"), or the canvas's own.
+static void windowSizeOf(int& width, int& height)
+{
+    width = 1280;
+    height = 720;
+    const char* value = std::getenv("FRAME_COST_WINDOW");
+    if (value != nullptr) std::sscanf(value, "%dx%d", &width, &height);
+}
+
+// The table: per state its medians, its ratio to the bare loop and its pace.
+static void printTable(const BenchStates& list, const std::vector<StateSamples>& samples)
+{
+    const double bare = medianCost(samples[0].unpaced).cpuMs;
+    std::printf("%-30s %8s %7s %8s %7s %7s %7s %8s %7s\n", "state", "cpu ms", "x bare", "wall ms", "fps@60",
+                "p95 ms", "p99 ms", "allocs", "faults");
+    int slowest = 0;
+    int costliest = 1;
+    for (int i = 0; i < list.count; ++i) {
+        const FrameCost cost = medianCost(samples[i].unpaced);
+        const std::vector<double>& paced = samples[i].pacedFrameMs;
+        std::printf("%-30s %8.2f %7.2f %8.2f %7.1f %7.1f %7.1f %8.1f %7.1f\n", list.states[i].name, cost.cpuMs,
+                    cost.cpuMs / bare, cost.wallMs, pacedRate(paced), percentile(paced, 0.95),
+                    percentile(paced, 0.99), cost.allocations, cost.pageFaults);
+        if (i == 0) continue;
+        if (pacedRate(paced) < pacedRate(samples[slowest].pacedFrameMs) || slowest == 0) slowest = i;
+        if (cost.cpuMs > medianCost(samples[costliest].unpaced).cpuMs) costliest = i;
+    }
+    const double start = medianCost(samples[1].unpaced).cpuMs;
+    std::printf("default start: %.2f ms of CPU per frame, %.2fx the bare loop's %.2f ms\n", start, start / bare,
+                bare);
+    const double most = medianCost(samples[costliest].unpaced).cpuMs;
+    std::printf("costliest state: %s, %.2f ms, %.2fx the bare loop\n", list.states[costliest].name, most,
+                most / bare);
+    std::printf("slowest state at the 60 FPS target: %s, %.1f frames per second (bare loop %.1f)\n",
+                list.states[slowest].name, pacedRate(samples[slowest].pacedFrameMs),
+                pacedRate(samples[0].pacedFrameMs));
 }
 
 int main()
@@ -254,7 +386,10 @@ int main()
     configureProcessAllocator();
     SetTraceLogLevel(LOG_WARNING);
     SetConfigFlags(FLAG_WINDOW_HIDDEN);
-    InitWindow(1280, 720, "frame cost");
+    int windowWidth = 0;
+    int windowHeight = 0;
+    windowSizeOf(windowWidth, windowHeight);
+    InitWindow(windowWidth, windowHeight, "frame cost");
     if (!IsWindowReady()) {
         std::fprintf(stderr, "error: no window (is DISPLAY set?)\n");
         return 1;
@@ -266,32 +401,24 @@ int main()
     SetTextureFilter(game.canvas.texture, TEXTURE_FILTER_BILINEAR);
     game.untexturedShader = loadUntexturedShader();
 
-    const int frames = std::getenv("FRAME_COST_FRAMES") != nullptr ? std::atoi(std::getenv("FRAME_COST_FRAMES")) : 120;
-    std::array<std::array<FrameCost, rounds>, sceneCount> samples = {};
+    const int frames = settingOf("FRAME_COST_FRAMES", 40);
+    const int pacedFrames = settingOf("FRAME_COST_PACED_FRAMES", 120);
+    const int rounds = settingOf("FRAME_COST_ROUNDS", 3);
+    const BenchStates list = benchStates(std::getenv("FRAME_COST_ONLY"));
+    std::vector<StateSamples> samples(static_cast<size_t>(list.count));
     for (int round = 0; round < rounds; ++round)
-        for (int scene = 0; scene < sceneCount; ++scene) samples[scene][round] = measureScene(game, scene, frames);
-
-    std::printf("median of %d interleaved samples of %d frames, CPU of the whole process\n", rounds, frames);
-    std::printf("%-22s %9s %9s %9s %12s %12s\n", "frame", "cpu ms", "x bare", "wall ms", "allocations", "page faults");
-    const FrameCost bare = medianCost(samples[bareScene]);
-    double busiest = 0.0;
-    int busiestScene = startScene;
-    for (int scene = 0; scene < sceneCount; ++scene) {
-        const FrameCost cost = medianCost(samples[scene]);
-        std::printf("%-22s %9.2f %9.2f %9.2f %12.1f %12.1f\n", sceneName(scene), cost.cpuMs, cost.cpuMs / bare.cpuMs,
-                    cost.wallMs, cost.allocations, cost.pageFaults);
-        if (scene > startScene && cost.cpuMs > busiest) {
-            busiest = cost.cpuMs;
-            busiestScene = scene;
+        for (int i = 0; i < list.count; ++i) {
+            samples[i].unpaced.push_back(measureUnpaced(game, list.states[i], frames));
+            measurePaced(game, list.states[i], std::max(1, pacedFrames / rounds), samples[i].pacedFrameMs);
         }
-    }
-    const FrameCost start = medianCost(samples[startScene]);
-    std::printf("default start: %.2f ms of CPU per frame, %.2fx the bare loop's %.2f ms\n", start.cpuMs,
-                start.cpuMs / bare.cpuMs, bare.cpuMs);
-    std::printf("busiest picture: %s, %.2f ms, %.2fx the bare loop\n", sceneName(busiestScene), busiest,
-                busiest / bare.cpuMs);
-    std::printf("at a 60 FPS target: default start %.1f frames per second, bare loop %.1f\n",
-                paceAtTargetRate(game, startScene, 240), paceAtTargetRate(game, bareScene, 240));
+
+    const SeasonSetting season = effectiveSeason(SeasonSetting::automatic, systemClockSeconds());
+    std::printf("window %dx%d, season %s; median of %d interleaved samples of %d frames, CPU of the whole "
+                "process; %d frames at the 60 FPS target\n",
+                windowWidth, windowHeight, seasonDisplayNames[tagOf(season)], rounds, frames,
+                rounds * std::max(1, pacedFrames / rounds));
+    std::printf("steady tints in one pass: %s\n", canvasTintsInOnePass() ? "yes" : "no, one by one");
+    printTable(list, samples);
 
     UnloadShader(game.untexturedShader);
     UnloadRenderTexture(game.canvas);

@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# The CPU cost of one frame of the game's start and of each location's busiest
-# picture under a private Xvfb (Mesa's software GL), against a bare raylib loop
-# that only clears and presents the same canvas, all measured in one run.
-# FRAME_COST_FRAMES sets the frames of each sample (120). The frames are drawn
-# on two cores, the machine without a GPU that the goals are set for;
-# FRAME_COST_CORES picks others ("0,1"; "all" for no limit).
+# The CPU cost and the pace of one frame of the game's start and of every
+# location in every phase and weather under a private Xvfb (Mesa's software GL),
+# against a bare loop that only clears the same canvas and presents it as the
+# game does, all measured in one run.
+#   FRAME_COST_FRAMES         frames of each unpaced sample (40)
+#   FRAME_COST_PACED_FRAMES   frames of each state at the 60 FPS target (120)
+#   FRAME_COST_ROUNDS         interleaved rounds (3)
+#   FRAME_COST_WINDOW         the window size, e.g. 1000x600 (1280x720)
+#   FRAME_COST_ONLY           only the states whose name holds this, e.g. "Night Rain"
+# The frames are drawn on two cores, the machine without a GPU that the goals
+# are set for; FRAME_COST_CORES picks others ("0,1"; "all" for no limit).
+# LP_NUM_THREADS sets Mesa's rasteriser threads (one per pinned core).
 #   bash bench/frame_cost.sh BENCH_BUILD_DIR
 set -euo pipefail
 
@@ -30,7 +36,8 @@ pin=()
 cores="${FRAME_COST_CORES:-0,1}"
 if [ "$cores" != all ] && command -v taskset >/dev/null && [ "$(nproc --all)" -ge 2 ]; then
   pin=(taskset -c "$cores")
-  echo "on cores $cores"
+  export LP_NUM_THREADS="${LP_NUM_THREADS:-$(taskset -c "$cores" nproc)}"
+  echo "on cores $cores, $LP_NUM_THREADS rasteriser threads"
 fi
 
 # The game's frame loop logs its frame limit at the end of every sample.

@@ -159,7 +159,7 @@ UiAction composeFrame(const World& world, const ParticlePool& particles, UiState
     beginUntexturedShapes(untexturedShader);
     drawToys(world, ui, aim, pointerX, pointerY);
     drawParticles(particles);
-    drawLightsAndWeather(world);
+    drawLightsAndWeather(world, untexturedShader);
     endUntexturedShapes(untexturedShader);
     startFillingLayersSoFar();
     drawHintBar(world);

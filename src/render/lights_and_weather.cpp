@@ -6,11 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/canvas_tint_pass.h"
 #include "render/shapes.h"
 #include "render/table_primitives.h"
-
-static constexpr float canvasWidth = 1280.0f;
-static constexpr float canvasHeight = 720.0f;
 
 // The darkness by phase: dawn, day, dusk, night.
 static constexpr float phaseDarkness[dayPhaseCount] = {0.25f, 0.0f, 0.65f, 1.0f};
@@ -136,6 +134,7 @@ CanvasTints canvasTints(const World& world, int64_t t)
     if (weather == Weather::rain) addTint(tints, rainTint);
     if (weather == Weather::snow) addTint(tints, snowTint);
     else if (effectiveSeason(world.seasonSetting, t) == SeasonSetting::winter) addTint(tints, winterTint);
+    tints.steadyCount = tints.count;
     const float flash = world.weatherEffects.lightningFlash;
     if (flash > lightningThreshold) {
         const float a = std::min(140.0f * flash, 255.0f);
@@ -210,13 +209,12 @@ static void drawSeasonParticles(const SeasonEffects& effects, SeasonSetting seas
     }
 }
 
-void drawLightsAndWeather(const World& world)
+void drawLightsAndWeather(const World& world, const Shader* shapesShader)
 {
     const int64_t now = systemClockSeconds();
     const DayPhase phase = effectivePhase(world.timeOverride, now);
     drawNightLights(nightLights(world.location, phase, world.clock));
-    const CanvasTints tints = canvasTints(world, now);
-    for (int i = 0; i < tints.count; ++i) tableRect(0.0f, 0.0f, canvasWidth, canvasHeight, tints.colours[i]);
+    drawCanvasTints(canvasTints(world, now), shapesShader);
     if (world.weatherEffects.weather == Weather::rain) drawRain(world.weatherEffects);
     if (world.weatherEffects.weather == Weather::snow) drawSnow(world.weatherEffects);
     drawSeasonParticles(world.seasonEffects, effectiveSeason(world.seasonSetting, now));

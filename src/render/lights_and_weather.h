@@ -7,7 +7,9 @@
 #include "raylib.h"
 #include "world/world.h"
 
-void drawLightsAndWeather(const World& world);
+// Draws them over the scene; `shapesShader` is the shader the caller draws its
+// shapes with (null: raylib's own), in use again when this returns.
+void drawLightsAndWeather(const World& world, const Shader* shapesShader = nullptr);
 
 // How dark it is for the night lights: 0 by day, up to 1 at night.
 float nightDarkness(DayPhase phase);
@@ -40,10 +42,13 @@ NightLights nightLights(Location location, DayPhase phase, float t);
 inline constexpr int canvasTintCapacity = 4;
 
 // The full-canvas tints of one frame in the order they are laid: time of day,
-// rain, snow or winter, lightning flash. Each applies on its own.
+// rain, snow or winter, lightning flash. Each applies on its own. The first
+// `steadyCount` hold from frame to frame while the time of day, the weather and
+// the season do; the flash after them changes every frame.
 struct CanvasTints {
     Color colours[canvasTintCapacity] = {};
     int count = 0;
+    int steadyCount = 0;
 };
 
 // The tints for the World at system-clock time t.

@@ -195,6 +195,8 @@ TEST(CanvasTints, EachTintAppliesOnItsOwnInLayerOrder)
         const CanvasTints tints = canvasTints(world, c.t);
         const std::vector<Color> got(tints.colours, tints.colours + tints.count);
         EXPECT_EQ(describe(got), describe(c.tints)) << c.what;
+        const int flashes = c.lightningFlash > 0.02f ? 1 : 0;
+        EXPECT_EQ(tints.steadyCount, tints.count - flashes) << c.what << ": only the flash changes every frame";
     }
 }
 
