@@ -23,7 +23,7 @@ static World busyGarden(SeasonSetting season, Weather weather)
         placeWaterBowl(world, x + 40.0f);
         placeCatnipPatch(world, x + 80.0f);
     }
-    for (int step = 0; step < 120; ++step) stepWorld(world);
+    for (int step = 0; step < 120; ++step) stepWorld(world, systemClockSeconds());
     return world;
 }
 
@@ -33,7 +33,7 @@ static void stepFrom(benchmark::State& state, const World& start)
     World world = start;
     int64_t steps = 0;
     for (auto _ : state) {
-        stepWorld(world);
+        stepWorld(world, systemClockSeconds());
         benchmark::DoNotOptimize(world.cats[0].x);
         if (++steps % 3600 == 0) world = start;
     }

@@ -10,40 +10,13 @@
 #include <string>
 
 #include "raylib.h"
-#include "render/compositor.h"
 #include "render/font_manager.h"
-#include "shell/canvas_drawing.h"
+#include "render/untextured_shader.h"
+#include "shell/canvas_frame.h"
 #include "shell/game.h"
-#include "shell/gui_pointer.h"
-#include "shell/settings_window.h"
 #include "world/care_items.h"
 #include "world/location_setup.h"
 #include "world/world_step.h"
-
-// The compositor as the frame loop of the revision being built calls it: newer
-// revisions draw the text-free layers with a shader of their own.
-#if __has_include("render/untextured_shader.h")
-#include "render/untextured_shader.h"
-
-static void loadShaders(Game& game)
-{
-    game.untexturedShader = loadUntexturedShader();
-}
-
-static void composeCanvas(Game& game, float pointerX, float pointerY)
-{
-    composeFrame(game.world, game.particles, game.ui, game.badges, game.aim, pointerX, pointerY, false,
-                 game.loop.muted, game.loop.journalOpen, game.loop.flashTimeLeft, &game.untexturedShader);
-}
-#else
-static void loadShaders(Game&) {}
-
-static void composeCanvas(Game& game, float pointerX, float pointerY)
-{
-    composeFrame(game.world, game.particles, game.ui, game.badges, game.aim, pointerX, pointerY, false,
-                 game.loop.muted, game.loop.journalOpen, game.loop.flashTimeLeft);
-}
-#endif
 
 static constexpr int pictureCount = locationCount * dayPhaseCount * weatherCount;
 
@@ -133,7 +106,7 @@ static void prepareGame(Game& game, int picture)
     placeCareItems(game.world, picture);
     chooseTool(game, picture);
     const int steps = 120 + 37 * (picture % 11);
-    for (int step = 0; step < steps; ++step) stepWorld(game.world);
+    for (int step = 0; step < steps; ++step) stepWorld(game.world, systemClockSeconds());
     placeHearts(game.particles, picture);
     chooseOverlays(game, picture);
 }
@@ -143,13 +116,7 @@ static void drawPicture(Game& game, int picture)
 {
     const float pointerX = 200.0f + 13.0f * static_cast<float>(picture % 80);
     const float pointerY = 300.0f + 5.0f * static_cast<float>(picture % 60);
-    beginCanvasDrawing(game.canvas);
-    setGuiPointer(pointerX, pointerY);
-    composeCanvas(game, pointerX, pointerY);
-    if (game.settings.settingsOpen) drawSettingsWindow(game);
-    if (game.loop.inspectorOpen) drawDevInspector(game);
-    setGuiPointer(-1.0f, -1.0f);
-    endCanvasDrawing();
+    drawCanvasFrame(game, {pointerX, pointerY}, false, systemClockSeconds());
 }
 
 static int drawAll(const char* directory)
@@ -164,7 +131,7 @@ static int drawAll(const char* directory)
     static Game game;   // too large for the stack
     loadEmbeddedFonts(game.fonts);
     game.canvas = LoadRenderTexture(1280, 720);
-    loadShaders(game);
+    game.untexturedShader = loadUntexturedShader();
     // Each picture twice: whatever a frame keeps must not change the next one.
     for (int pass = 0; pass < 2; ++pass) {
         for (int picture = 0; picture < pictureCount; ++picture) {

@@ -210,9 +210,8 @@ static void drawSeasonParticles(const SeasonEffects& effects, SeasonSetting seas
     }
 }
 
-void drawLightsAndWeather(const World& world)
+void drawLightsAndWeather(const World& world, int64_t now)
 {
-    const int64_t now = systemClockSeconds();
     const DayPhase phase = effectivePhase(world.timeOverride, now);
     drawNightLights(nightLights(world.location, phase, world.clock));
     const CanvasTints tints = canvasTints(world, now);

@@ -7,7 +7,8 @@
 #include "raylib.h"
 #include "world/world.h"
 
-void drawLightsAndWeather(const World& world);
+// `now` is the frame's reading of the system clock, for the phase and season that follow it.
+void drawLightsAndWeather(const World& world, int64_t now);
 
 // How dark it is for the night lights: 0 by day, up to 1 at night.
 float nightDarkness(DayPhase phase);
