@@ -6,7 +6,6 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "render/care_items_drawing.h"
 #include "render/cat_drawing.h"
@@ -18,7 +17,6 @@
 #include "render/photo_flash.h"
 #include "render/props_drawing.h"
 #include "render/scene_and_sky.h"
-#include "render/shapes.h"
 #include "render/toys_drawing.h"
 #include "render/untextured_shader.h"
 #include "rlgl.h"
