@@ -189,7 +189,7 @@ namespace {
 enum Field {
     firstAffection, firstFullness, firstHydration, firstEnergy, firstBladder,
     secondAffection, secondFullness, secondHydration, secondEnergy, secondBladder,
-    inspected, kibble, open, fieldCount
+    inspected, kibble, windowOpen, fieldCount
 };
 
 std::array<float, fieldCount> fieldsOf(const Game& game)
@@ -245,7 +245,7 @@ const ControlCase controlCases[] = {
     {"+5 Kibble Rations", InspectorActionKind::addRations, 0, 0.0f, {{kibble, 8.0f}}, 1},
     {"Next Cat from the first", InspectorActionKind::nextCat, 0, 0.0f, {{inspected, 1.0f}}, 1},
     {"Next Cat from the last", InspectorActionKind::nextCat, 1, 0.0f, {}, 0},
-    {"Close", InspectorActionKind::close, 0, 0.0f, {{open, 0.0f}}, 1},
+    {"Close", InspectorActionKind::close, 0, 0.0f, {{windowOpen, 0.0f}}, 1},
     {"a cat that is not there", InspectorActionKind::maxTrust, 5, 0.0f, {}, 0},
 };
 

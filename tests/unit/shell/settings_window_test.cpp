@@ -138,7 +138,9 @@ TEST(SettingsActions, SaveGameWritesTheSaveFileInTheWorkingDirectory)
 namespace {
 
 // Every value the settings window shows, in one row: the fields its controls stand for.
-enum Field { master, music, sfx, mute, style, size, boost, speed, open, fieldCount };
+enum Field {
+    masterVolume, musicVolume, sfxVolume, muteAll, fontStyle, textSize, autoBoost, daySpeed, windowOpen, fieldCount
+};
 
 std::array<float, fieldCount> fieldsOf(const Game& game)
 {
@@ -176,11 +178,15 @@ struct ControlCase {
 };
 
 const ControlCase controlCases[] = {
-    {SettingsActionKind::setMasterVolume, master, 0.75f}, {SettingsActionKind::setMusicVolume, music, 0.5f},
-    {SettingsActionKind::setSfxVolume, sfx, 0.0f},         {SettingsActionKind::setMute, mute, 0.0f},
-    {SettingsActionKind::setFontStyle, style, 0.0f},       {SettingsActionKind::setTextSize, size, 1.0f},
-    {SettingsActionKind::setAutoBoost, boost, 1.0f},       {SettingsActionKind::setDaySpeed, speed, 0.25f},
-    {SettingsActionKind::close, open, 0.0f},
+    {SettingsActionKind::setMasterVolume, masterVolume, 0.75f},
+    {SettingsActionKind::setMusicVolume, musicVolume, 0.5f},
+    {SettingsActionKind::setSfxVolume, sfxVolume, 0.0f},
+    {SettingsActionKind::setMute, muteAll, 0.0f},
+    {SettingsActionKind::setFontStyle, fontStyle, 0.0f},
+    {SettingsActionKind::setTextSize, textSize, 1.0f},
+    {SettingsActionKind::setAutoBoost, autoBoost, 1.0f},
+    {SettingsActionKind::setDaySpeed, daySpeed, 0.25f},
+    {SettingsActionKind::close, windowOpen, 0.0f},
 };
 
 }  // namespace
