@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Draws the game's picture matrix (every location, time of day and weather,
-# with cats, care items, toys, hearts and open overlays) with the code of a
-# base revision and with the working tree, and counts the pixels that differ.
+# with cats, care items, toys, hearts and open overlays), as the canvas and as
+# the window shows it at several window sizes, with the code of a base revision
+# and with the working tree, and counts the pixels that differ.
 # Exits with 0 only when no pixel differs.
 #   bash tools/compare-pictures.sh [BASE_REVISION]     (default: the merge base with main)
 set -euo pipefail
@@ -24,12 +25,13 @@ cleanup()
 trap cleanup EXIT
 
 # Builds the picture program in a source tree: the tree's own build of the game
-# with this revision's drawing program added when the tree does not have it.
+# with this revision's drawing program, so that both trees draw the same
+# pictures and window sizes; the program is added when the tree has none.
 build_pictures()
 {
     local tree="$1" build="$2"
+    [ "$tree" = "$root" ] || cp "$root/tools/picture_matrix.cpp" "$tree/tools/"
     if ! grep -q "picture_matrix" "$tree/CMakeLists.txt"; then
-        cp "$root/tools/picture_matrix.cpp" "$tree/tools/"
         printf '\nadd_executable(picture_matrix tools/picture_matrix.cpp)\ntarget_link_libraries(picture_matrix PRIVATE tamsel_shell)\n' \
             >>"$tree/CMakeLists.txt"
     fi

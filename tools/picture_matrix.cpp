@@ -1,22 +1,64 @@
 // Draws the game's pictures for every location, time of day and weather, with
 // cats, care items, toys, hearts and the overlays open, as the frame loop draws
-// them into the canvas, and writes each one out; or compares two such sets
-// pixel by pixel. compare-pictures.sh builds it at two revisions and runs it.
+// them into the canvas, and writes each one out, both the canvas and the window
+// it is presented in at several window sizes; or compares two such sets pixel
+// by pixel. compare-pictures.sh builds it at two revisions and runs it.
 //   picture_matrix draw DIRECTORY
 //   picture_matrix compare DIRECTORY_A DIRECTORY_B
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "raylib.h"
+#include "rlgl.h"
 #include "render/font_manager.h"
 #include "render/untextured_shader.h"
-#include "shell/canvas_frame.h"
+#include "shell/canvas_drawing.h"
 #include "shell/game.h"
+#include "shell/letterbox.h"
 #include "world/care_items.h"
 #include "world/location_setup.h"
 #include "world/world_step.h"
+
+// One frame's canvas pass and one world step as the revision being built has
+// them: newer revisions draw the frame with the game's own call and hand the
+// step the frame's clock reading; older ones spell the drawing out.
+#if __has_include("shell/canvas_frame.h")
+#include "shell/canvas_frame.h"
+
+static void drawCanvasAt(Game& game, float pointerX, float pointerY)
+{
+    drawCanvasFrame(game, {pointerX, pointerY}, false, systemClockSeconds());
+}
+
+static void stepOnce(World& world)
+{
+    stepWorld(world, systemClockSeconds());
+}
+#else
+#include "render/compositor.h"
+#include "shell/gui_pointer.h"
+#include "shell/settings_window.h"
+
+static void drawCanvasAt(Game& game, float pointerX, float pointerY)
+{
+    beginCanvasDrawing(game.canvas);
+    setGuiPointer(pointerX, pointerY);
+    composeFrame(game.world, game.particles, game.ui, game.badges, game.aim, pointerX, pointerY, false,
+                 game.loop.muted, game.loop.journalOpen, game.loop.flashTimeLeft, &game.untexturedShader);
+    if (game.settings.settingsOpen) drawSettingsWindow(game);
+    if (game.loop.inspectorOpen) drawDevInspector(game);
+    setGuiPointer(-1.0f, -1.0f);
+    endCanvasDrawing();
+}
+
+static void stepOnce(World& world)
+{
+    stepWorld(world);
+}
+#endif
 
 static constexpr int pictureCount = locationCount * dayPhaseCount * weatherCount;
 
@@ -106,7 +148,7 @@ static void prepareGame(Game& game, int picture)
     placeCareItems(game.world, picture);
     chooseTool(game, picture);
     const int steps = 120 + 37 * (picture % 11);
-    for (int step = 0; step < steps; ++step) stepWorld(game.world, systemClockSeconds());
+    for (int step = 0; step < steps; ++step) stepOnce(game.world);
     placeHearts(game.particles, picture);
     chooseOverlays(game, picture);
 }
@@ -116,7 +158,72 @@ static void drawPicture(Game& game, int picture)
 {
     const float pointerX = 200.0f + 13.0f * static_cast<float>(picture % 80);
     const float pointerY = 300.0f + 5.0f * static_cast<float>(picture % 60);
-    drawCanvasFrame(game, {pointerX, pointerY}, false, systemClockSeconds());
+    drawCanvasAt(game, pointerX, pointerY);
+}
+
+// The window sizes the canvas is presented at: offsets in x and in y at scale 1,
+// scales above and below 1, and the canvas's own size.
+struct WindowSize {
+    int width;
+    int height;
+};
+static constexpr WindowSize windowSizes[] = {{1600, 720}, {1280, 900}, {1920, 1080},
+                                             {1000, 600}, {853, 480},  {1280, 720}};
+
+// The file of one picture as the window shows it.
+static std::string windowPicturePath(const char* directory, WindowSize size, int picture)
+{
+    char name[48];
+    std::snprintf(name, sizeof name, "/window-%dx%d-%02d.png", size.width, size.height, picture);
+    return std::string(directory) + name;
+}
+
+// Resizes the hidden window and runs empty frames until its framebuffer has the size.
+static bool resizeWindow(WindowSize size)
+{
+    SetWindowSize(size.width, size.height);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (GetRenderWidth() != size.width || GetRenderHeight() != size.height) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        BeginDrawing();
+        EndDrawing();
+    }
+    return true;
+}
+
+// The present of the frame loop, the frame-rate text left out, read back from the window.
+static Image presentCanvas(const Game& game, WindowSize size)
+{
+    BeginDrawing();
+    ClearBackground({22, 22, 28, 255});
+    drawCanvasInWindow(game.canvas, computeLetterbox(static_cast<float>(size.width), static_cast<float>(size.height)));
+    rlDrawRenderBatchActive();
+    Image window = LoadImageFromScreen();
+    EndDrawing();
+    ImageFormat(&window, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+    return window;
+}
+
+// Every picture presented in a window of each size, as the window shows it.
+static bool drawWindowPictures(Game& game, const char* directory)
+{
+    // Smoothed when scaled, as the game's own canvas is.
+    SetTextureFilter(game.canvas.texture, TEXTURE_FILTER_BILINEAR);
+    for (const WindowSize size : windowSizes) {
+        if (!resizeWindow(size)) {
+            std::fprintf(stderr, "error: the window did not take the size %dx%d\n", size.width, size.height);
+            return false;
+        }
+        for (int picture = 0; picture < pictureCount; ++picture) {
+            prepareGame(game, picture);
+            drawPicture(game, picture);
+            drawPicture(game, picture);
+            Image window = presentCanvas(game, size);
+            ExportImage(window, windowPicturePath(directory, size, picture).c_str());
+            UnloadImage(window);
+        }
+    }
+    return true;
 }
 
 static int drawAll(const char* directory)
@@ -146,10 +253,13 @@ static int drawAll(const char* directory)
             UnloadImage(image);
         }
     }
+    const bool windowsDrawn = drawWindowPictures(game, directory);
     UnloadRenderTexture(game.canvas);
     unloadFonts(game.fonts);
     CloseWindow();
-    std::printf("%d pictures in %s\n", pictureCount, directory);
+    if (!windowsDrawn) return 1;
+    std::printf("%d pictures in %s, each as the canvas and in %d window sizes\n", pictureCount, directory,
+                static_cast<int>(sizeof windowSizes / sizeof windowSizes[0]));
     return 0;
 }
 
@@ -157,7 +267,10 @@ static int drawAll(const char* directory)
 // either is missing or their sizes differ.
 static long differingPixels(const Image& a, const Image& b)
 {
-    if (a.data == nullptr || b.data == nullptr || a.width != b.width || a.height != b.height) return 1280L * 720L;
+    if (a.data == nullptr || b.data == nullptr || a.width != b.width || a.height != b.height) {
+        const Image& present = a.data != nullptr ? a : b;
+        return present.data != nullptr ? static_cast<long>(present.width) * present.height : 1280L * 720L;
+    }
     const unsigned char* pa = static_cast<const unsigned char*>(a.data);
     const unsigned char* pb = static_cast<const unsigned char*>(b.data);
     long count = 0;
@@ -166,22 +279,45 @@ static long differingPixels(const Image& a, const Image& b)
     return count;
 }
 
+// The differing pixels of one picture file in both directories, reported by name when there are any.
+static long compareFiles(const std::string& first, const std::string& second, const char* name)
+{
+    Image a = LoadImage(first.c_str());
+    Image b = LoadImage(second.c_str());
+    if (a.data != nullptr) ImageFormat(&a, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+    if (b.data != nullptr) ImageFormat(&b, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+    const long count = differingPixels(a, b);
+    if (count > 0) std::printf("%s: %ld differing pixels\n", name, count);
+    UnloadImage(a);
+    UnloadImage(b);
+    return count;
+}
+
 static int compareAll(const char* first, const char* second)
 {
     SetTraceLogLevel(LOG_WARNING);
     long total = 0;
+    long canvasTotal = 0;
     for (int picture = 0; picture < pictureCount; ++picture) {
-        Image a = LoadImage(picturePath(first, picture).c_str());
-        Image b = LoadImage(picturePath(second, picture).c_str());
-        ImageFormat(&a, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
-        ImageFormat(&b, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
-        const long count = differingPixels(a, b);
-        if (count > 0) std::printf("picture %02d: %ld differing pixels\n", picture, count);
-        total += count;
-        UnloadImage(a);
-        UnloadImage(b);
+        char name[32];
+        std::snprintf(name, sizeof name, "picture %02d", picture);
+        canvasTotal += compareFiles(picturePath(first, picture), picturePath(second, picture), name);
     }
-    std::printf("%d pictures compared, %ld differing pixels\n", pictureCount, total);
+    std::printf("canvas: %d pictures compared, %ld differing pixels\n", pictureCount, canvasTotal);
+    total += canvasTotal;
+    for (const WindowSize size : windowSizes) {
+        long sizeTotal = 0;
+        for (int picture = 0; picture < pictureCount; ++picture) {
+            char name[48];
+            std::snprintf(name, sizeof name, "window %dx%d picture %02d", size.width, size.height, picture);
+            sizeTotal += compareFiles(windowPicturePath(first, size, picture), windowPicturePath(second, size, picture),
+                                      name);
+        }
+        std::printf("window %dx%d: %d pictures compared, %ld differing pixels\n", size.width, size.height,
+                    pictureCount, sizeTotal);
+        total += sizeTotal;
+    }
+    std::printf("%ld differing pixels in all\n", total);
     return total == 0 ? 0 : 1;
 }
 

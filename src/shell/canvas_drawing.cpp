@@ -37,7 +37,8 @@ void drawCanvasInWindow(const RenderTexture2D& canvas, const Letterbox& letterbo
         const int y = windowHeight - static_cast<int>(letterbox.offsetY) - texture.height;
         rlBindFramebuffer(RL_READ_FRAMEBUFFER, canvas.id);
         rlBindFramebuffer(RL_DRAW_FRAMEBUFFER, 0);
-        rlBlitFramebuffer(0, 0, texture.width, texture.height, x, y, texture.width, texture.height,
+        // The copy takes two corners of each rectangle, the far one past the last pixel.
+        rlBlitFramebuffer(0, 0, texture.width, texture.height, x, y, x + texture.width, y + texture.height,
                           0x00004000);   // the colour buffer
         rlBindFramebuffer(RL_READ_FRAMEBUFFER, 0);
         return;

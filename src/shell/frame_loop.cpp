@@ -8,6 +8,7 @@
 #include "shell/canvas_drawing.h"
 #include "shell/canvas_frame.h"
 #include "shell/frame_input.h"
+#include "shell/input_latch_glfw.h"
 #include "shell/player_input.h"
 #include "shell/step_driver.h"
 #include "shell/ui_actions.h"
@@ -40,6 +41,8 @@ static void presentCanvas(const Game& game, const FrameInput& input)
 void runFrameLoop(Game& game, std::optional<uint32_t> frameLimit)
 {
     while (!WindowShouldClose()) {
+        // A press and its release from one poll: the release reaches raylib now, a frame after the press.
+        releaseLatchedInput();
         const FrameInput input = readFrameInput();
         game.fonts.viewportScale = input.letterbox.scale;
 

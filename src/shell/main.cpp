@@ -14,6 +14,7 @@
 #include "shell/frame_loop.h"
 #include "shell/game.h"
 #include "shell/game_constants.h"
+#include "shell/input_latch_glfw.h"
 #include "shell/sound_synthesis.h"
 #include "world/location_setup.h"
 
@@ -42,6 +43,7 @@ static bool openWindow(const CommandLineOptions& options)
     SetWindowMinSize(minimumWindowWidth, minimumWindowHeight);
     SetTargetFPS(targetFrameRate);
     SetExitKey(KEY_NULL);   // Esc belongs to the game
+    installInputLatch();
     logLine(LogLevel::info, "Initialized %s v%s window (%dx%d @ %d FPS)", gameTitle, gameVersion, GetScreenWidth(),
             GetScreenHeight(), targetFrameRate);
     return true;
