@@ -190,7 +190,7 @@ static World busyWorld(const BenchState& state)
         placeWaterBowl(world, x + 40.0f);
         placeCatnipPatch(world, x + 80.0f);
     }
-    for (int step = 0; step < 240; ++step) stepWorld(world);
+    for (int step = 0; step < 240; ++step) stepWorld(world, systemClockSeconds());
     return world;
 }
 

@@ -13,39 +13,50 @@
 
 #include "raylib.h"
 #include "rlgl.h"
-#include "render/compositor.h"
 #include "render/font_manager.h"
+#include "render/untextured_shader.h"
 #include "shell/canvas_drawing.h"
 #include "shell/game.h"
-#include "shell/gui_pointer.h"
 #include "shell/letterbox.h"
-#include "shell/settings_window.h"
 #include "world/care_items.h"
 #include "world/location_setup.h"
 #include "world/world_step.h"
 
-// The compositor as the frame loop of the revision being built calls it: newer
-// revisions draw the text-free layers with a shader of their own.
-#if __has_include("render/untextured_shader.h")
-#include "render/untextured_shader.h"
+// One frame's canvas pass and one world step as the revision being built has
+// them: newer revisions draw the frame with the game's own call and hand the
+// step the frame's clock reading; older ones spell the drawing out.
+#if __has_include("shell/canvas_frame.h")
+#include "shell/canvas_frame.h"
 
-static void loadShaders(Game& game)
+static void drawCanvasAt(Game& game, float pointerX, float pointerY)
 {
-    game.untexturedShader = loadUntexturedShader();
+    drawCanvasFrame(game, {pointerX, pointerY}, false, systemClockSeconds());
 }
 
-static void composeCanvas(Game& game, float pointerX, float pointerY)
+static void stepOnce(World& world)
 {
-    composeFrame(game.world, game.particles, game.ui, game.badges, game.aim, pointerX, pointerY, false,
-                 game.settings.muteAll, game.loop.journalOpen, game.loop.flashTimeLeft, &game.untexturedShader);
+    stepWorld(world, systemClockSeconds());
 }
 #else
-static void loadShaders(Game&) {}
+#include "render/compositor.h"
+#include "shell/gui_pointer.h"
+#include "shell/settings_window.h"
 
-static void composeCanvas(Game& game, float pointerX, float pointerY)
+static void drawCanvasAt(Game& game, float pointerX, float pointerY)
 {
+    beginCanvasDrawing(game.canvas);
+    setGuiPointer(pointerX, pointerY);
     composeFrame(game.world, game.particles, game.ui, game.badges, game.aim, pointerX, pointerY, false,
-                 game.settings.muteAll, game.loop.journalOpen, game.loop.flashTimeLeft);
+                 game.loop.muted, game.loop.journalOpen, game.loop.flashTimeLeft, &game.untexturedShader);
+    if (game.settings.settingsOpen) drawSettingsWindow(game);
+    if (game.loop.inspectorOpen) drawDevInspector(game);
+    setGuiPointer(-1.0f, -1.0f);
+    endCanvasDrawing();
+}
+
+static void stepOnce(World& world)
+{
+    stepWorld(world);
 }
 #endif
 
@@ -137,7 +148,7 @@ static void prepareGame(Game& game, int picture)
     placeCareItems(game.world, picture);
     chooseTool(game, picture);
     const int steps = 120 + 37 * (picture % 11);
-    for (int step = 0; step < steps; ++step) stepWorld(game.world);
+    for (int step = 0; step < steps; ++step) stepOnce(game.world);
     placeHearts(game.particles, picture);
     chooseOverlays(game, picture);
 }
@@ -147,13 +158,7 @@ static void drawPicture(Game& game, int picture)
 {
     const float pointerX = 200.0f + 13.0f * static_cast<float>(picture % 80);
     const float pointerY = 300.0f + 5.0f * static_cast<float>(picture % 60);
-    beginCanvasDrawing(game.canvas);
-    setGuiPointer(pointerX, pointerY);
-    composeCanvas(game, pointerX, pointerY);
-    if (game.settings.settingsOpen) drawSettingsWindow(game);
-    if (game.loop.inspectorOpen) drawDevInspector(game);
-    setGuiPointer(-1.0f, -1.0f);
-    endCanvasDrawing();
+    drawCanvasAt(game, pointerX, pointerY);
 }
 
 // The window sizes the canvas is presented at: offsets in x and in y at scale 1,
@@ -233,7 +238,7 @@ static int drawAll(const char* directory)
     static Game game;   // too large for the stack
     loadEmbeddedFonts(game.fonts);
     game.canvas = LoadRenderTexture(1280, 720);
-    loadShaders(game);
+    game.untexturedShader = loadUntexturedShader();
     // Each picture twice: whatever a frame keeps must not change the next one.
     for (int pass = 0; pass < 2; ++pass) {
         for (int picture = 0; picture < pictureCount; ++picture) {

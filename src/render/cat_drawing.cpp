@@ -8,6 +8,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "render/bezier_curves.h"
 #include "render/shapes.h"
 #include "render/table_primitives.h"
 
@@ -95,11 +96,8 @@ static void curve(const CatPlace& place, Vector2 p0, Vector2 p1, Vector2 p2, flo
     Vector2 previous = pointAt(place, p0.x, p0.y);
     DrawCircleV(previous, w / 2.0f, colour);
     for (int i = 1; i <= 12; ++i) {
-        const float s = static_cast<float>(i) / 12.0f;
-        const float r = 1.0f - s;
-        const float u = r * r * p0.x + 2.0f * s * r * p1.x + s * s * p2.x;
-        const float v = r * r * p0.y + 2.0f * s * r * p1.y + s * s * p2.y;
-        const Vector2 next = pointAt(place, u, v);
+        const Vector2 onCurve = bezierPoint(p0, p1, p2, static_cast<float>(i) / 12.0f);
+        const Vector2 next = pointAt(place, onCurve.x, onCurve.y);
         DrawLineEx(previous, next, w, colour);
         DrawCircleV(next, w / 2.0f, colour);
         previous = next;

@@ -6,131 +6,26 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
-#include <cmath>
 
+#include "render/care_items_drawing.h"
 #include "render/cat_drawing.h"
+#include "render/hearts_drawing.h"
 #include "render/hint_bar.h"
 #include "render/journal.h"
 #include "render/lights_and_weather.h"
 #include "render/overlay_ui.h"
-#include "render/props_and_toys_drawing.h"
+#include "render/photo_flash.h"
+#include "render/props_drawing.h"
 #include "render/scene_and_sky.h"
-#include "render/shapes.h"
-#include "render/table_primitives.h"
+#include "render/toys_drawing.h"
 #include "render/untextured_shader.h"
 #include "rlgl.h"
-
-// The colours of one kind of bowl.
-struct BowlColours {
-    Color bowl;
-    Color rim;
-    Color inside;
-    Color content;
-    Color morsel;
-};
-
-static constexpr BowlColours kibbleBowl = {
-    {104, 159, 204, 255}, {137, 185, 224, 255}, {79, 126, 166, 255}, {138, 80, 36, 255}, {164, 99, 50, 255}};
-static constexpr BowlColours gourmetBowl = {
-    {248, 250, 252, 255}, {245, 158, 11, 255}, {254, 243, 199, 255}, {251, 113, 133, 255}, {244, 63, 94, 255}};
-static constexpr BowlColours waterBowl = {
-    {100, 116, 139, 255}, {148, 163, 184, 255}, {51, 65, 85, 255}, {56, 189, 248, 255}, {0, 0, 0, 0}};
-
-// What is left of an item, as a fraction of a full one.
-static float fillFraction(const CareItem& item)
-{
-    return std::clamp(item.amount / 100.0f, 0.0f, 1.0f);
-}
-
-// Whether an item still shows its food, water or leaves.
-static bool showsContent(const CareItem& item)
-{
-    return item.amount > careItemEmptyAmount;
-}
-
-// A bowl's shadow, body, rim and inside, and its content while it holds any.
-static void drawBowl(const CareItem& item, const BowlColours& colours, bool morsels)
-{
-    const float x = item.x;
-    const float y = item.y;
-    tableEllipse(x, y, 16.0f, 5.0f, {0, 0, 0, 56});
-    tableEllipse(x, y - 4.0f, 15.0f, 8.0f, colours.bowl);
-    tableEllipse(x, y - 7.0f, 14.0f, 6.0f, colours.rim);
-    tableEllipse(x, y - 6.0f, 12.0f, 4.5f, colours.inside);
-    if (!showsContent(item)) return;
-    const float f = fillFraction(item);
-    tableEllipse(x, y - 6.0f - 1.5f * f, 10.0f * f, 3.5f * f, colours.content);
-    if (!morsels) return;
-    tableCircle(x - 3.0f, y - 7.0f, 1.5f * f, colours.morsel);
-    tableCircle(x + 2.0f, y - 6.0f, 1.4f * f, colours.morsel);
-}
-
-// A catnip patch: its shadow, and while it lasts its leaves and a rising sparkle.
-static void drawCatnipPatch(const CareItem& item, float t)
-{
-    const float x = item.x;
-    const float y = item.y;
-    tableEllipse(x, y, 14.0f, 4.0f, {0, 0, 0, 51});
-    if (!showsContent(item)) return;
-    const float r = 3.5f * fillFraction(item);
-    tableCircle(x - 4.0f, y - 4.0f, r, {22, 163, 74, 255});
-    tableCircle(x + 4.0f, y - 4.0f, 0.9f * r, {21, 128, 61, 255});
-    tableCircle(x, y - 7.0f, 0.85f * r, {34, 197, 94, 255});
-    const float q = positiveFmod(16.0f * t, 18.0f);
-    tableCircle(x + 6.0f * std::sin(5.0f * t), y - 12.0f - q, 1.8f, {134, 239, 172, 180});
-}
-
-// Every placed item that has not expired: food bowls, water bowls, catnip patches.
-static void drawCareItems(const World& world)
-{
-    const uint64_t foodCount = std::min<uint64_t>(world.foodBowlCount, careItemCapacity);
-    for (uint64_t i = 0; i < foodCount; ++i) {
-        const CareItem& bowl = world.foodBowls[i];
-        if (!bowl.expired) drawBowl(bowl, bowl.gourmet ? gourmetBowl : kibbleBowl, true);
-    }
-    const uint64_t waterCount = std::min<uint64_t>(world.waterBowlCount, careItemCapacity);
-    for (uint64_t i = 0; i < waterCount; ++i) {
-        const CareItem& bowl = world.waterBowls[i];
-        if (!bowl.expired) drawBowl(bowl, waterBowl, false);
-    }
-    const uint64_t catnipCount = std::min<uint64_t>(world.catnipPatchCount, careItemCapacity);
-    for (uint64_t i = 0; i < catnipCount; ++i) {
-        const CareItem& patch = world.catnipPatches[i];
-        if (!patch.expired) drawCatnipPatch(patch, world.clock);
-    }
-}
 
 // The cats in array order, so a later cat covers an earlier one.
 static void drawCats(const World& world)
 {
     const uint64_t count = std::min<uint64_t>(world.catCount, catCapacity);
     for (uint64_t i = 0; i < count; ++i) drawCat(world.cats[i], world.clock);
-}
-
-// One heart, fading out over its life.
-static void drawHeart(const Particle& particle)
-{
-    Color colour = particle.colour;
-    colour.a = alphaByte(1.0f - particle.age / particle.lifetime);
-    const float x = particle.x;
-    const float y = particle.y;
-    tableCircle(x - 2.5f, y - 2.0f, 3.0f, colour);
-    tableCircle(x + 2.5f, y - 2.0f, 3.0f, colour);
-    drawFilledTriangle({x - 5.0f, y - 1.0f}, {x, y + 4.5f}, {x + 5.0f, y - 1.0f}, colour);
-}
-
-// Every live particle, in slot order.
-static void drawParticles(const ParticlePool& particles)
-{
-    for (const Particle& particle : particles.particles)
-        if (particle.active) drawHeart(particle);
-}
-
-// The white flash of a snapshot, fading out over 0.35 s.
-static void drawPhotoFlash(float flashTimeLeft)
-{
-    const float alpha = std::min(flashTimeLeft / 0.35f * 235.0f, 255.0f);
-    DrawRectangle(0, 0, 1280, 720, {255, 255, 255, static_cast<unsigned char>(alpha)});
 }
 
 // Hands the layers drawn so far to GL to be filled. A software rasteriser then
@@ -146,23 +41,24 @@ static void startFillingLayersSoFar()
 
 UiAction composeFrame(const World& world, const ParticlePool& particles, UiState& ui, const BadgeStats& badges,
                       const BallAim& aim, float pointerX, float pointerY, bool leftPressed, bool muted,
-                      bool journalOpen, float flashTimeLeft, const Shader* untexturedShader)
+                      bool journalOpen, float flashTimeLeft, int64_t now, const Shader* untexturedShader)
 {
     ClearBackground({234, 245, 235, 255});
     beginUntexturedShapes(untexturedShader);
-    drawLocationScene(world.location, world.clock, world.timeOverride, world.weatherEffects, world.seasonSetting);
+    drawLocationScene(world.location, world.clock, world.timeOverride, world.weatherEffects, world.seasonSetting,
+                      now);
     startFillingLayersSoFar();   // the background, the largest fill of the frame
-    drawLocationProps(world);
+    drawLocationProps(world, now);
     drawCareItems(world);
     endUntexturedShapes(untexturedShader);
     drawCats(world);   // with their labels' text
     beginUntexturedShapes(untexturedShader);
-    drawToys(world, ui, aim, pointerX, pointerY);
-    drawParticles(particles);
-    drawLightsAndWeather(world, untexturedShader);
+    drawToys(world, ui, aim, pointerX, pointerY, now);
+    drawHearts(particles);
+    drawLightsAndWeather(world, now, untexturedShader);
     endUntexturedShapes(untexturedShader);
     startFillingLayersSoFar();
-    drawHintBar(world);
+    drawHintBar(world, now);
     const UiAction action = drawOverlayUi(ui, world, pointerX, pointerY, leftPressed, muted);
     if (flashTimeLeft > 0.0f) drawPhotoFlash(flashTimeLeft);
     if (journalOpen) drawJournal(badges);

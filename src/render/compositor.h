@@ -1,6 +1,8 @@
 #pragma once
 // The frame compositor: the whole game picture of one frame, layer by layer.
 
+#include <cstdint>
+
 #include "common/ball_aim.h"
 #include "common/particle_pool.h"
 #include "raylib.h"
@@ -9,7 +11,10 @@
 #include "world/world.h"
 
 // Draws the frame into the current render target and returns the overlay UI's
-// action. The layers without text use the untextured shader when one is given.
+// action. `now` is the frame's one reading of the system clock, so that every
+// layer shows the same time. The layers without text use the untextured shader
+// when one is given.
 UiAction composeFrame(const World& world, const ParticlePool& particles, UiState& ui, const BadgeStats& badges,
                       const BallAim& aim, float pointerX, float pointerY, bool leftPressed, bool muted,
-                      bool journalOpen, float flashTimeLeft, const Shader* untexturedShader = nullptr);
+                      bool journalOpen, float flashTimeLeft, int64_t now,
+                      const Shader* untexturedShader = nullptr);

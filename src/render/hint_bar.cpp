@@ -42,11 +42,11 @@ const char* hintBarText(const World& world, int64_t t, char* buffer, size_t capa
     return buffer;
 }
 
-void drawHintBar(const World& world)
+void drawHintBar(const World& world, int64_t now)
 {
     tableRect(16.0f, 44.0f, 590.0f, 24.0f, {20, 24, 30, 180});
     tableRectLines(16.0f, 44.0f, 590.0f, 24.0f, {255, 255, 255, 60});
     char buffer[hintBarTextCapacity];
-    const char* text = hintBarText(world, systemClockSeconds(), buffer, sizeof buffer);
+    const char* text = hintBarText(world, now, buffer, sizeof buffer);
     drawCanvasText(text, 24.0f, 49.0f, 13.0f, {235, 245, 255, 230});
 }

@@ -6,7 +6,8 @@
 
 #include "world/world.h"
 
-void drawHintBar(const World& world);
+// `now` is the frame's reading of the system clock, shown as the time.
+void drawHintBar(const World& world, int64_t now);
 
 // The buffer the hint bar's text is composed in.
 inline constexpr size_t hintBarTextCapacity = 160;

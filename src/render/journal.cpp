@@ -8,6 +8,7 @@
 
 #include "raylib.h"
 #include "render/font_manager.h"
+#include "render/table_primitives.h"
 
 static constexpr float barLength = 276.0f;
 
@@ -121,7 +122,7 @@ static void drawBadgeCard(const BadgeStats& badges, int badge)
 // The dimmed canvas, the panel, its heading and statistics, then the nine cards.
 void drawJournal(const BadgeStats& badges)
 {
-    DrawRectangle(0, 0, 1280, 720, Color{10, 15, 12, 190});
+    tableCanvasCover(Color{10, 15, 12, 190});
     DrawRectangle(140, 50, 1000, 620, Color{26, 36, 30, 250});
     DrawRectangleLines(140, 50, 1000, 620, Color{120, 180, 130, 220});
     drawCanvasText("CARETAKER SCRAPBOOK & BADGES", 168.0f, 70.0f, 22.0f, Color{245, 245, 240, 255});

@@ -209,9 +209,8 @@ static void drawSeasonParticles(const SeasonEffects& effects, SeasonSetting seas
     }
 }
 
-void drawLightsAndWeather(const World& world, const Shader* shapesShader)
+void drawLightsAndWeather(const World& world, int64_t now, const Shader* shapesShader)
 {
-    const int64_t now = systemClockSeconds();
     const DayPhase phase = effectivePhase(world.timeOverride, now);
     drawNightLights(nightLights(world.location, phase, world.clock));
     drawCanvasTints(canvasTints(world, now), shapesShader);

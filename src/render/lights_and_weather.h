@@ -7,9 +7,10 @@
 #include "raylib.h"
 #include "world/world.h"
 
-// Draws them over the scene; `shapesShader` is the shader the caller draws its
-// shapes with (null: raylib's own), in use again when this returns.
-void drawLightsAndWeather(const World& world, const Shader* shapesShader = nullptr);
+// Draws them over the scene; `now` is the frame's reading of the system clock, for the phase and season
+// that follow it; `shapesShader` is the shader the caller draws its shapes with (null: raylib's own), in use
+// again when this returns.
+void drawLightsAndWeather(const World& world, int64_t now, const Shader* shapesShader = nullptr);
 
 // How dark it is for the night lights: 0 by day, up to 1 at night.
 float nightDarkness(DayPhase phase);

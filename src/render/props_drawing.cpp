@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "render/props_and_toys_drawing.h"
+#include "render/props_drawing.h"
 #include "render/shapes.h"
 #include "render/table_primitives.h"
 #include "world/clock_rules.h"
@@ -323,9 +323,9 @@ static void drawSchoolProps(const World& world, SeasonSetting season)
     if (world.shelter.present && season == SeasonSetting::winter) drawWinterShelter(world.shelter, world.clock);
 }
 
-void drawLocationProps(const World& world)
+void drawLocationProps(const World& world, int64_t now)
 {
-    const SeasonSetting season = effectiveSeason(world.seasonSetting, systemClockSeconds());
+    const SeasonSetting season = effectiveSeason(world.seasonSetting, now);
     switch (world.location) {
     case Location::garden: drawGardenProps(world, season); break;
     case Location::school: drawSchoolProps(world, season); break;

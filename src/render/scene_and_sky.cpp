@@ -54,8 +54,8 @@ static void drawStars(float starLevel, float clock)
 static void drawSun(float hour, float bodyAlpha)
 {
     const float p = std::clamp((hour - 5.0f) / 15.0f, 0.0f, 1.0f);
-    const float x = (0.28f + 0.44f * p) * 1280.0f;
-    const float y = (0.22f - 0.08f * std::sin(3.14159265f * p)) * 720.0f;
+    const float x = (0.28f + 0.44f * p) * canvasWidthPixels;
+    const float y = (0.22f - 0.08f * std::sin(3.14159265f * p)) * canvasHeightPixels;
     const unsigned char glowAlpha = clampedByte(std::min(0.4f * bodyAlpha * 255.0f, 255.0f));
     DrawCircleGradient({x, y}, 61.6f, {255, 240, 180, glowAlpha}, {255, 240, 180, 0});
     tableCircle(x, y, 22.0f, {255, 249, 214, clampedByte(255.0f * bodyAlpha)});
@@ -79,20 +79,14 @@ void drawSkyFor(DayPhase phase, float hour, Weather weather, float clock)
             top = {10, 14, 26, 255};
             bottom = {26, 35, 51, 255};
         }
-        tableGradient(0.0f, 0.0f, 1280.0f, skyHeight, top, bottom);
+        tableGradient(0.0f, 0.0f, canvasWidthPixels, skyHeight, top, bottom);
         return;
     }
     const SkyLook& look = skyLooks[tagOf(phase)];
-    tableGradient(0.0f, 0.0f, 1280.0f, skyHeight, look.top, look.bottom);
+    tableGradient(0.0f, 0.0f, canvasWidthPixels, skyHeight, look.top, look.bottom);
     if (look.starLevel > 0.05f) drawStars(look.starLevel, clock);
     if (phase == DayPhase::dawn || phase == DayPhase::day) drawSun(hour, look.bodyAlpha);
     else drawMoon(look.bodyAlpha, look.top);
-}
-
-void drawSky(const TimeOfDayOverride& timeOverride, const WeatherEffects& weatherEffects, float clock)
-{
-    const int64_t now = systemClockSeconds();
-    drawSkyFor(effectivePhase(timeOverride, now), effectiveHour(timeOverride, now), weatherEffects.weather, clock);
 }
 
 // One strip of snow on a ledge.
@@ -108,10 +102,10 @@ static constexpr int snowStripCapacity = 5;
 static constexpr SnowStrip snowStrips[locationCount][snowStripCapacity] = {
     {{196, 451, 120, 3}, {196, 466, 120, 3}},
     {{358, 126, 691, 4}, {153, 428, 90, 3}},
-    {{256, 364, 768, 4}, {0, 444, 1280, 2}},
-    {{0, 459, 1280, 3}, {139, 442, 28, 3}, {446, 442, 28, 3}, {779, 442, 28, 3}, {1086, 442, 28, 3}},
-    {{0, 414, 1280, 3}, {210, 371, 20, 2}, {234, 371, 20, 2}},
-    {{102, 316, 1075, 4}, {0, 465, 1280, 2}},
+    {{256, 364, 768, 4}, {0, 444, canvasWidthPixels, 2}},
+    {{0, 459, canvasWidthPixels, 3}, {139, 442, 28, 3}, {446, 442, 28, 3}, {779, 442, 28, 3}, {1086, 442, 28, 3}},
+    {{0, 414, canvasWidthPixels, 3}, {210, 371, 20, 2}, {234, 371, 20, 2}},
+    {{102, 316, 1075, 4}, {0, 465, canvasWidthPixels, 2}},
 };
 
 void drawSnowCapsFor(Location location, SeasonSetting season)
@@ -121,16 +115,9 @@ void drawSnowCapsFor(Location location, SeasonSetting season)
         if (strip.h > 0.0f) tableRect(strip.x, strip.y, strip.w, strip.h, {255, 255, 255, 216});
 }
 
-void drawSnowCaps(Location location, SeasonSetting seasonSetting)
-{
-    drawSnowCapsFor(location, effectiveSeason(seasonSetting, systemClockSeconds()));
-}
-
 void drawLocationScene(Location location, float clock, const TimeOfDayOverride& timeOverride,
-                       const WeatherEffects& weatherEffects, SeasonSetting seasonSetting)
+                       const WeatherEffects& weatherEffects, SeasonSetting seasonSetting, int64_t now)
 {
-    // One reading of the system clock decides the whole background of a frame.
-    const int64_t now = systemClockSeconds();
     const DayPhase phase = effectivePhase(timeOverride, now);
     const SeasonSetting season = effectiveSeason(seasonSetting, now);
     const Weather weather = weatherEffects.weather;

@@ -24,10 +24,10 @@ static constexpr Color brass = {234, 179, 8, 255};
 // The wall with its siding lines.
 static void drawWall(DayPhase phase)
 {
-    tableRect(0, 115, 1280, 352, phase == DayPhase::night ? Color{45, 24, 16, 255} : Color{124, 45, 18, 255});
+    tableRect(0, 115, canvasWidthPixels, 352, phase == DayPhase::night ? Color{45, 24, 16, 255} : Color{124, 45, 18, 255});
     for (int k = 0; k < 20; ++k) {
         const float y = 131.0f + 16.0f * static_cast<float>(k);
-        tablePixelLine(0, y, 1280, y, {69, 26, 3, 89});
+        tablePixelLine(0, y, canvasWidthPixels, y, {69, 26, 3, 89});
     }
 }
 
@@ -76,10 +76,10 @@ static void drawAwning()
 // The porch floor and its boards.
 static void drawPorchFloor()
 {
-    tableGradient(0, 467, 1280, 252, {146, 64, 14, 255}, {113, 63, 18, 255});
-    tableRect(0, 502, 1280, 6, brownWood);
-    tableRect(0, 543, 1280, 6, brownWood);
-    for (const float y : {479.0f, 505.0f, 532.0f, 558.0f}) tablePixelLine(0, y, 1280, y, brownWood);
+    tableGradient(0, 467, canvasWidthPixels, 252, {146, 64, 14, 255}, {113, 63, 18, 255});
+    tableRect(0, 502, canvasWidthPixels, 6, brownWood);
+    tableRect(0, 543, canvasWidthPixels, 6, brownWood);
+    for (const float y : {479.0f, 505.0f, 532.0f, 558.0f}) tablePixelLine(0, y, canvasWidthPixels, y, brownWood);
 }
 
 // Four autumn leaves blown onto the porch.

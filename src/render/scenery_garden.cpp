@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "render/scene_shapes.h"
+#include "render/bezier_curves.h"
 #include "render/scenery.h"
 #include "render/table_primitives.h"
 
@@ -50,7 +50,7 @@ static void drawNearHills(Color colour)
 static void drawPath()
 {
     const Color colour = {213, 199, 179, 255};
-    const Vector2 l0 = {448.0f, 720.0f};
+    const Vector2 l0 = {448.0f, canvasHeightPixels};
     const Vector2 l1 = {576.0f, 540.0f};
     const Vector2 l2 = {640.0f, 446.4f};
     Vector2 previousLeft = l0;
@@ -96,7 +96,7 @@ void drawGardenScenery(float clock, SeasonSetting season, Weather weather)
     const GardenColours& colours = gardenColours[tagOf(season)];
     drawFarHills(clock, colours.farHills);
     drawNearHills(colours.nearHills);
-    tableGradient(0, 446, 1280, 273, colours.lawnTop, colours.lawnBottom);
+    tableGradient(0, 446, canvasWidthPixels, 273, colours.lawnTop, colours.lawnBottom);
     drawPath();
     drawBench();
     const bool warm = season == SeasonSetting::spring || season == SeasonSetting::summer;

@@ -42,7 +42,7 @@ static constexpr WaveRow waveRows[] = {
 // The sea, the headland and the lighthouse, whose lamp blinks after dusk.
 static void drawSeaAndHeadland(float clock, const HarborColours& colours)
 {
-    tableGradient(0, 316, 1280, 151, colours.seaTop, colours.seaBottom);
+    tableGradient(0, 316, canvasWidthPixels, 151, colours.seaTop, colours.seaBottom);
     drawFilledTriangle({0.0f, 316.8f}, {102.4f, 294.8f}, {230.4f, 316.8f}, colours.headland);
     tableRect(96, 280, 6, 16, {248, 250, 252, 255});
     tableRect(92, 276, 8, 4, {239, 68, 68, 255});
@@ -91,8 +91,8 @@ static void drawWaveMarks(float clock)
 // The pier deck with its pilings, planks and edge.
 static void drawPier(DayPhase phase)
 {
-    if (phase == DayPhase::night) tableGradient(0, 467, 1280, 252, {69, 26, 3, 255}, {28, 10, 0, 255});
-    else tableGradient(0, 467, 1280, 252, {120, 53, 15, 255}, {69, 26, 3, 255});
+    if (phase == DayPhase::night) tableGradient(0, 467, canvasWidthPixels, 252, {69, 26, 3, 255}, {28, 10, 0, 255});
+    else tableGradient(0, 467, canvasWidthPixels, 252, {120, 53, 15, 255}, {69, 26, 3, 255});
     for (const float x : {143.0f, 450.0f, 783.0f, 1090.0f}) {
         tableRect(x, 447, 20, 272, {41, 20, 5, 255});
         tableRect(x + 4.0f, 447, 3, 272, {69, 26, 3, 255});
@@ -101,12 +101,12 @@ static void drawPier(DayPhase phase)
     }
     // The planks widen toward the viewer; the first line sits just below 486.
     float gap = 18.0f;
-    for (float y = 485.99997f; y < 720.0f; y += gap, gap += 6.0f) {
-        tablePixelLine(0, y, 1280, y, {39, 18, 4, 255});
-        tablePixelLine(0, y + 1.0f, 1280, y + 1.0f, {154, 52, 18, 89});
+    for (float y = 485.99997f; y < canvasHeightPixels; y += gap, gap += 6.0f) {
+        tablePixelLine(0, y, canvasWidthPixels, y, {39, 18, 4, 255});
+        tablePixelLine(0, y + 1.0f, canvasWidthPixels, y + 1.0f, {154, 52, 18, 89});
     }
-    tableRect(0, 461, 1280, 8, {62, 24, 2, 255});
-    tableRect(0, 459, 1280, 2, {154, 52, 18, 255});
+    tableRect(0, 461, canvasWidthPixels, 8, {62, 24, 2, 255});
+    tableRect(0, 459, canvasWidthPixels, 2, {154, 52, 18, 255});
 }
 
 // Bollards, the coiled rope, the crates and the buoy on the pier.

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "render/scene_shapes.h"
+#include "render/bezier_curves.h"
 #include "render/scenery.h"
 #include "render/table_primitives.h"
 
@@ -67,9 +67,9 @@ static void drawSkyline(DayPhase phase)
     const SkylineColours& colours = skylineColours[tagOf(phase)];
     const bool lit = phase == DayPhase::dusk || phase == DayPhase::night;
     for (const SkylineBuilding& building : skyline) {
-        const float x = 1280.0f * building.x;
-        const float width = 1280.0f * building.width;
-        const float top = 720.0f * building.top;
+        const float x = canvasWidthPixels * building.x;
+        const float width = canvasWidthPixels * building.width;
+        const float top = canvasHeightPixels * building.top;
         tableRect(x, top, width, 460.8f - top, colours.body);
         tableRect(x - 2.0f, top - 4.0f, width + 4.0f, 5, colours.ledge);
         if (building.antenna) {
@@ -98,14 +98,14 @@ static void drawNearBuilding(DayPhase phase)
 // The parapet along the roof with its coping and joints, and the roof floor.
 static void drawParapetAndFloor()
 {
-    tableRect(0, 424, 1280, 36, {51, 65, 85, 255});
-    tableRect(0, 416, 1280, 8, {100, 116, 139, 255});
-    tableRect(0, 416, 1280, 2, {148, 163, 184, 255});
+    tableRect(0, 424, canvasWidthPixels, 36, {51, 65, 85, 255});
+    tableRect(0, 416, canvasWidthPixels, 8, {100, 116, 139, 255});
+    tableRect(0, 416, canvasWidthPixels, 2, {148, 163, 184, 255});
     for (int k = 0; k < 12; ++k) {
         const float x = 60.0f + 110.0f * static_cast<float>(k);
         tablePixelLine(x, 416, x, 424, {30, 41, 59, 255});
     }
-    tableGradient(0, 460, 1280, 259, {30, 41, 59, 255}, {15, 23, 42, 255});
+    tableGradient(0, 460, canvasWidthPixels, 259, {30, 41, 59, 255}, {15, 23, 42, 255});
 }
 
 // The chimney with its pots and four puffs of smoke that rise and fade.

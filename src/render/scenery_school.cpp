@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "render/scene_shapes.h"
+#include "render/bezier_curves.h"
 #include "render/scenery.h"
 #include "render/table_primitives.h"
 
@@ -32,9 +32,9 @@ static void drawSchoolWindows()
 // The paved yard with its two painted lines.
 static void drawSchoolYard()
 {
-    tableGradient(0, 446, 1280, 273, {143, 140, 133, 255}, {102, 99, 92, 255});
-    tablePixelLine(0, 491, 1280, 491, {87, 85, 80, 255});
-    tablePixelLine(0, 541, 1280, 541, {87, 85, 80, 255});
+    tableGradient(0, 446, canvasWidthPixels, 273, {143, 140, 133, 255}, {102, 99, 92, 255});
+    tablePixelLine(0, 491, canvasWidthPixels, 491, {87, 85, 80, 255});
+    tablePixelLine(0, 541, canvasWidthPixels, 541, {87, 85, 80, 255});
 }
 
 // The shed's two posts and its curved roof.

@@ -1,7 +1,7 @@
 // The train station: the canopy arches, the track bed, the platform with its
 // yellow edge, and the clock on its gantry.
 
-#include "render/scene_shapes.h"
+#include "render/bezier_curves.h"
 #include "render/scenery.h"
 #include "render/table_primitives.h"
 
@@ -19,21 +19,21 @@ static void drawCanopyArches()
 // The ballast, the sleepers and the two rails.
 static void drawTrackBed()
 {
-    tableRect(0, 360, 1280, 86, {43, 47, 51, 255});
+    tableRect(0, 360, canvasWidthPixels, 86, {43, 47, 51, 255});
     for (int x = 0; x <= 1260; x += 28) tableRect(static_cast<float>(x), 422, 14, 24, {58, 61, 66, 255});
-    tableRect(0, 428, 1280, 3, {143, 149, 156, 255});
-    tableRect(0, 438, 1280, 3, {143, 149, 156, 255});
+    tableRect(0, 428, canvasWidthPixels, 3, {143, 149, 156, 255});
+    tableRect(0, 438, canvasWidthPixels, 3, {143, 149, 156, 255});
 }
 
 // The paved platform, its joints, the yellow edge and its hazard marks.
 static void drawPlatform()
 {
-    tableGradient(0, 446, 1280, 273, {194, 179, 159, 255}, {143, 131, 115, 255});
+    tableGradient(0, 446, canvasWidthPixels, 273, {194, 179, 159, 255}, {143, 131, 115, 255});
     for (int x = 0; x <= 1250; x += 50) {
         const float fx = static_cast<float>(x);
-        tablePixelLine(fx, 458, fx, 720, {124, 113, 99, 140});
+        tablePixelLine(fx, 458, fx, canvasHeightPixels, {124, 113, 99, 140});
     }
-    tableRect(0, 446, 1280, 8, {245, 197, 66, 255});
+    tableRect(0, 446, canvasWidthPixels, 8, {245, 197, 66, 255});
     const Color mark = {34, 34, 34, 255};
     for (int x = 0; x <= 1272; x += 24) {
         const float fx = static_cast<float>(x);

@@ -36,7 +36,7 @@ static void drawCrownEmblem()
 
 void drawShopPanel(float px, float py)
 {
-    tableRect(0.0f, 0.0f, 1280.0f, 720.0f, {0, 0, 0, 140});
+    tableCanvasCover({0, 0, 0, 140});
     tableEllipse(640.0f, 366.0f, 211.2f, 24.0f, {0, 0, 0, 63});
     drawRoundedPanel(shopPanelRect, 0.08f, 6, {255, 255, 255, 250}, {226, 232, 240, 255});
     drawCrownEmblem();

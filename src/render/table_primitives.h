@@ -7,6 +7,7 @@
 
 #include "raylib.h"
 #include "render/shapes.h"
+#include "world/canvas_size.h"
 
 // A fraction 0..1 as an alpha byte: v x 255, clamped to 0..255, truncated.
 inline unsigned char alphaByte(float fraction)
@@ -96,4 +97,10 @@ inline void tableTriangle(float x1, float y1, float x2, float y2, float x3, floa
 inline void tableGlow(float x, float y, float radius, Color inner, Color outer)
 {
     DrawCircleGradient({x, y}, radius, inner, outer);
+}
+
+// A colour laid over the whole canvas: the shade behind a window, the photo flash.
+inline void tableCanvasCover(Color colour)
+{
+    tableRect(0.0f, 0.0f, canvasWidthPixels, canvasHeightPixels, colour);
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "render/ball_preview.h"
-#include "render/props_and_toys_drawing.h"
+#include "render/toys_drawing.h"
 #include "render/table_primitives.h"
 #include "world/clock_rules.h"
 
@@ -77,13 +77,14 @@ static void drawBall(const Ball& ball)
     tableCircleLines(x, y, r, {190, 18, 60, 255});
 }
 
-void drawToys(const World& world, const UiState& ui, const BallAim& aim, float pointerX, float pointerY)
+void drawToys(const World& world, const UiState& ui, const BallAim& aim, float pointerX, float pointerY,
+              int64_t now)
 {
     const float t = world.clock;
     if (ui.tool == Tool::featherWand && world.wand.active) {
         drawFeatherWand(world.wand, t);
     } else if (ui.tool == Tool::laserPointer && world.laser.active) {
-        const bool night = effectivePhase(world.timeOverride, systemClockSeconds()) == DayPhase::night;
+        const bool night = effectivePhase(world.timeOverride, now) == DayPhase::night;
         drawLaserDot(world.laser, t, night);
     }
     if (aim.dragging) drawBallAimPreview(world.ball, aim, pointerX, pointerY);

@@ -1,25 +1,53 @@
 #include "shell/frame_input.h"
 
 #include "shell/step_driver.h"
+#include "world/clock_rules.h"
+
+RawInput readRawInput()
+{
+    RawInput raw;
+    raw.frameTime = GetFrameTime();
+    raw.windowWidth = static_cast<float>(GetScreenWidth());
+    raw.windowHeight = static_cast<float>(GetScreenHeight());
+    raw.mouse = GetMousePosition();
+    raw.leftDown = IsMouseButtonDown(MOUSE_BUTTON_LEFT);
+    raw.leftPressed = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
+    raw.leftReleased = IsMouseButtonReleased(MOUSE_BUTTON_LEFT);
+    for (int key = 0; key < gameKeyCount; ++key) raw.keyPressed[key] = IsKeyPressed(gameKeyCodes[key]);
+    raw.wallClock = systemClockSeconds();
+    return raw;
+}
+
+// Whether a key went down in the frame read.
+static bool pressed(const RawInput& raw, GameKey key)
+{
+    return raw.keyPressed[static_cast<int>(key)];
+}
+
+FrameInput mapFrameInput(const RawInput& raw)
+{
+    FrameInput input;
+    input.dt = limitFrameTime(raw.frameTime);
+    input.windowWidth = raw.windowWidth;
+    input.windowHeight = raw.windowHeight;
+    input.letterbox = computeLetterbox(raw.windowWidth, raw.windowHeight);
+    input.pointer = mapPointerToCanvas(input.letterbox, raw.mouse);
+    input.leftDown = raw.leftDown;
+    input.leftPressed = raw.leftPressed;
+    input.leftReleased = raw.leftReleased;
+    input.escapePressed = pressed(raw, GameKey::escape);
+    input.inspectorKeyPressed = pressed(raw, GameKey::f3) || pressed(raw, GameKey::grave);
+    input.timeKeyPressed = pressed(raw, GameKey::t);
+    input.weatherKeyPressed = pressed(raw, GameKey::w);
+    input.seasonKeyPressed = pressed(raw, GameKey::s);
+    input.photoKeyPressed = pressed(raw, GameKey::c);
+    input.journalKeyPressed = pressed(raw, GameKey::j);
+    input.melodyKeyPressed = pressed(raw, GameKey::m);
+    input.wallClock = raw.wallClock;
+    return input;
+}
 
 FrameInput readFrameInput()
 {
-    FrameInput input;
-    input.dt = limitFrameTime(GetFrameTime());
-    input.windowWidth = static_cast<float>(GetScreenWidth());
-    input.windowHeight = static_cast<float>(GetScreenHeight());
-    input.letterbox = computeLetterbox(input.windowWidth, input.windowHeight);
-    input.pointer = mapPointerToCanvas(input.letterbox, GetMousePosition());
-    input.leftDown = IsMouseButtonDown(MOUSE_BUTTON_LEFT);
-    input.leftPressed = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
-    input.leftReleased = IsMouseButtonReleased(MOUSE_BUTTON_LEFT);
-    input.escapePressed = IsKeyPressed(KEY_ESCAPE);
-    input.inspectorKeyPressed = IsKeyPressed(KEY_F3) || IsKeyPressed(KEY_GRAVE);
-    input.timeKeyPressed = IsKeyPressed(KEY_T);
-    input.weatherKeyPressed = IsKeyPressed(KEY_W);
-    input.seasonKeyPressed = IsKeyPressed(KEY_S);
-    input.photoKeyPressed = IsKeyPressed(KEY_C);
-    input.journalKeyPressed = IsKeyPressed(KEY_J);
-    input.melodyKeyPressed = IsKeyPressed(KEY_M);
-    return input;
+    return mapFrameInput(readRawInput());
 }

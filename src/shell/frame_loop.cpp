@@ -4,14 +4,12 @@
 
 #include "common/log.h"
 #include "platform/stop_requests.h"
-#include "render/compositor.h"
 #include "render/font_manager.h"
 #include "shell/canvas_drawing.h"
+#include "shell/canvas_frame.h"
 #include "shell/frame_input.h"
-#include "shell/gui_pointer.h"
 #include "shell/input_latch_glfw.h"
 #include "shell/player_input.h"
-#include "shell/settings_window.h"
 #include "shell/step_driver.h"
 #include "shell/ui_actions.h"
 
@@ -37,6 +35,9 @@ static void presentCanvas(const Game& game, const FrameInput& input)
     EndDrawing();
 }
 
+// Reads the frame's input once, lets the keys and the pointer change what this
+// frame shows, steps the world, draws, and only then carries out what the
+// player asked for in the picture.
 void runFrameLoop(Game& game, std::optional<uint32_t> frameLimit)
 {
     while (!WindowShouldClose()) {
@@ -44,28 +45,12 @@ void runFrameLoop(Game& game, std::optional<uint32_t> frameLimit)
         releaseLatchedInput();
         const FrameInput input = readFrameInput();
         game.fonts.viewportScale = input.letterbox.scale;
-        const float pointerX = input.pointer.x;
-        const float pointerY = input.pointer.y;
 
-        handlePlayerInput(game, input);
-        runWorldSteps(game, input.dt);
-
-        beginCanvasDrawing(game.canvas);
-        setGuiPointer(pointerX, pointerY);
-        const UiAction action =
-            composeFrame(game.world, game.particles, game.ui, game.badges, game.aim, pointerX, pointerY,
-                         input.leftPressed, game.settings.muteAll, game.loop.journalOpen, game.loop.flashTimeLeft,
-                         &game.untexturedShader);
-        if (game.settings.settingsOpen && drawSettingsWindow(game)) {
-            // "Quit": this frame is neither presented nor counted.
-            endCanvasDrawing();
-            return;
-        }
-        if (game.loop.inspectorOpen) drawDevInspector(game);
-        setGuiPointer(-1.0f, -1.0f);
-        endCanvasDrawing();
-
-        applyUiAction(game, action, pointerX, pointerY);
+        const PlayerRequests requests = handlePlayerInput(game, input);
+        runWorldSteps(game, input.dt, input.wallClock);
+        const FrameActions actions = drawCanvasFrame(game, input.pointer, input.leftPressed, input.wallClock);
+        // "Quit": this frame is neither presented nor counted.
+        if (applyFrameActions(game, requests, actions, input.pointer)) return;
         presentCanvas(game, input);
 
         game.loop.framesPresented += 1;

@@ -1,5 +1,7 @@
 #pragma once
-// Fixed facts about the program and its window.
+// Fixed facts about the program and its window; the canvas size is the world's.
+
+#include "world/canvas_size.h"
 
 inline constexpr const char* gameTitle = "Tamsel";
 inline constexpr const char* gameVersion = "0.1.5-native";
@@ -8,5 +10,3 @@ inline constexpr int startWindowHeight = 720;
 inline constexpr int minimumWindowWidth = 640;
 inline constexpr int minimumWindowHeight = 360;
 inline constexpr int targetFrameRate = 60;
-inline constexpr float canvasWidthPixels = 1280.0f;
-inline constexpr float canvasHeightPixels = 720.0f;

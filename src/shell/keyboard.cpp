@@ -3,7 +3,7 @@
 #include "world/clock_rules.h"
 #include "world/weather_and_seasons.h"
 
-static constexpr float photoFlashSeconds = 0.35f;
+#include "render/photo_flash.h"
 
 void handleWindowKeys(Game& game, const FrameInput& input)
 {
@@ -22,7 +22,7 @@ bool handleLetterKeys(Game& game, const FrameInput& input, float dt)
 {
     if (input.timeKeyPressed) cycleTimeOfDay(game.world.timeOverride);
     if (input.weatherKeyPressed) cycleWeather(game.world.weatherEffects);
-    if (input.seasonKeyPressed) cycleSeason(game.world, systemClockSeconds());
+    if (input.seasonKeyPressed) cycleSeason(game.world, input.wallClock);
     if (input.photoKeyPressed) {
         game.loop.flashTimeLeft = photoFlashSeconds;
         return true;

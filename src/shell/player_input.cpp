@@ -5,17 +5,24 @@
 #include "shell/snapshot.h"
 #include "shell/step_driver.h"
 
-void handlePlayerInput(Game& game, const FrameInput& input)
+PlayerRequests handlePlayerInput(Game& game, const FrameInput& input)
 {
+    PlayerRequests requests;
     const float dt = limitFrameTime(input.dt);
     handleWindowKeys(game, input);
     runPointerTool(game, input, dt);
-    if (handleLetterKeys(game, input, dt)) {
-        // The shutter sounds first; the snapshot holds the last frame, before the
-        // flash. Only a photo that reached the disk counts.
+    requests.photo = handleLetterKeys(game, input, dt);
+    requests.melody = input.melodyKeyPressed;
+    if (input.journalKeyPressed) game.loop.journalOpen = !game.loop.journalOpen;
+    return requests;
+}
+
+void carryOutPlayerRequests(Game& game, const PlayerRequests& requests)
+{
+    if (requests.photo) {
+        // The shutter sounds first; only a photo that reached the disk counts.
         playSoundEffect(game.sounds, SoundEffect::shutter, 0.55f, game.settings.muteAll);
         if (writeSnapshot()) countPhoto(game.badges);
     }
-    if (input.melodyKeyPressed) playSoundEffect(game.sounds, SoundEffect::melody, 0.45f, game.settings.muteAll);
-    if (input.journalKeyPressed) game.loop.journalOpen = !game.loop.journalOpen;
+    if (requests.melody) playSoundEffect(game.sounds, SoundEffect::melody, 0.45f, game.settings.muteAll);
 }

@@ -49,11 +49,11 @@ static void playStepEventSounds(const Game& game)
     }
 }
 
-void runWorldSteps(Game& game, float dt)
+void runWorldSteps(Game& game, float dt, int64_t now)
 {
     game.loop.stepAccumulator += dt;
     while (takeFixedStep(game.loop.stepAccumulator)) {
-        stepWorld(game.world);
+        stepWorld(game.world, now);
         updateParticles(game.particles);
         playStepEventSounds(game);
     }

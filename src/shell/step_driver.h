@@ -26,5 +26,6 @@ struct StepSounds {
 StepSounds stepEventSounds(const World& world, bool chimePlaying);
 
 // Adds the frame time to the accumulator and runs one world step for every whole
-// 1/60 s of it, each followed by the particle update and that step's sounds.
-void runWorldSteps(Game& game, float dt);
+// 1/60 s of it, each followed by the particle update and that step's sounds;
+// `now` is the frame's reading of the system clock.
+void runWorldSteps(Game& game, float dt, int64_t now);

@@ -65,3 +65,12 @@ void applyUiAction(Game& game, UiAction action, float pointerX, float pointerY)
     default: break;
     }
 }
+
+bool applyFrameActions(Game& game, const PlayerRequests& requests, const FrameActions& actions, Vector2 pointer)
+{
+    carryOutPlayerRequests(game, requests);
+    if (carryOutSettingsActions(game, actions.settings)) return true;
+    carryOutInspectorActions(game, actions.inspector);
+    applyUiAction(game, actions.overlay, pointer.x, pointer.y);
+    return false;
+}

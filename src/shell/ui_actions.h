@@ -1,12 +1,21 @@
 #pragma once
-// Carries out the overlay UI's action once the frame has been drawn.
+// Carries out what the player asked for once the frame has been drawn: the
+// photo and melody keys, the settings window, the inspector and the overlay, in
+// that order.
 
 #include <cstdint>
 
 #include "render/ui_state.h"
+#include "shell/canvas_frame.h"
 #include "shell/game.h"
+#include "shell/player_input.h"
 
+// The overlay UI's action, at the pointer of the frame it was drawn in.
 void applyUiAction(Game& game, UiAction action, float pointerX, float pointerY);
+
+// All of a frame's requests and actions; true when the settings window's "Quit"
+// ends the run, in which case what comes after it is left undone.
+bool applyFrameActions(Game& game, const PlayerRequests& requests, const FrameActions& actions, Vector2 pointer);
 
 // Adds to a stock count, holding it at the largest count instead of wrapping.
 uint32_t addToStock(uint32_t stock, uint32_t added);

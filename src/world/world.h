@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "world/canvas_size.h"
 #include "world/clock_rules.h"
 #include "world/fountain.h"
 #include "world/garden_birds.h"
@@ -80,9 +81,9 @@ inline constexpr float groundLineFactors[locationCount] = {0.65f, 0.62f, 0.62f, 
 // The World as it is built at start-up, before the first location is set up.
 struct World {
     Location location = Location::garden;
-    float canvasWidth = 1280.0f;
-    float canvasHeight = 720.0f;
-    float groundY = 720.0f * 0.65f;
+    float canvasWidth = canvasWidthPixels;
+    float canvasHeight = canvasHeightPixels;
+    float groundY = canvasHeightPixels * 0.65f;
     float clock = 0.0f;   // grows by 1/60 per step, never reset
     Rng rng = seededRng(12345);
 

@@ -11,17 +11,10 @@
 #include "world/weather_and_seasons.h"
 #include "world/winter_shelter.h"
 
-// The season of this step; the system clock is read only when the season follows it.
-static SeasonSetting seasonOfStep(const World& world)
-{
-    if (world.seasonSetting != SeasonSetting::automatic) return world.seasonSetting;
-    return effectiveSeason(world.seasonSetting, systemClockSeconds());
-}
-
-void stepWorld(World& world)
+void stepWorld(World& world, int64_t now)
 {
     world.clock += worldStepSeconds;
-    const SeasonSetting season = seasonOfStep(world);
+    const SeasonSetting season = effectiveSeason(world.seasonSetting, now);
     stepFeatherWand(world.wand);
     stepBall(world.ball);
     stepLaserPointer(world.laser);

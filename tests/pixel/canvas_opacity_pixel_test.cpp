@@ -29,14 +29,15 @@ TEST(CanvasOpacity, ARainyNightFrameIsOpaqueEverywhere)
     world.timeOverride = {23.0f, true, DayPhase::night};
     world.seasonSetting = SeasonSetting::winter;
     world.weatherEffects.weather = Weather::rain;
-    for (int step = 0; step < 120; ++step) stepWorld(world);
+    for (int step = 0; step < 120; ++step) stepWorld(world, systemClockSeconds());
 
     ParticlePool particles;
     UiState ui;
     BadgeStats badges;
     BallAim aim;
     Image picture = captureCanvas([&] {
-        composeFrame(world, particles, ui, badges, aim, 640.0f, 360.0f, false, false, false, 0.0f);
+        composeFrame(world, particles, ui, badges, aim, 640.0f, 360.0f, false, false, false, 0.0f,
+                     systemClockSeconds());
     });
     int translucent = 0;
     for (int y = 0; y < picture.height; y += 4)

@@ -39,7 +39,7 @@ Image captureFrame(const World& world, const FrameExtras& extras = {})
     BallAim aim;
     return captureCanvas([&] {
         composeFrame(world, extras.particles, ui, badges, aim, 0.0f, 0.0f, false, false, extras.journalOpen,
-                     extras.flashTimeLeft);
+                     extras.flashTimeLeft, systemClockSeconds());
     });
 }
 

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "canvas_capture.h"
-#include "render/props_and_toys_drawing.h"
+#include "render/props_drawing.h"
+#include "render/toys_drawing.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ World worldWithEveryProp(Location location, SeasonSetting season)
 
 Image drawProps(const World& world)
 {
-    return captureCanvas([&] { drawLocationProps(world); });
+    return captureCanvas([&] { drawLocationProps(world, systemClockSeconds()); });
 }
 
 TEST(LocationProps, NothingWhereTheLocationHasNoProps)
@@ -314,7 +315,7 @@ Image drawToysOn(Color background, const World& world, Tool tool, const BallAim&
     ui.tool = tool;
     return captureCanvas([&] {
         ClearBackground(background);
-        drawToys(world, ui, aim, pointer.x, pointer.y);
+        drawToys(world, ui, aim, pointer.x, pointer.y, systemClockSeconds());
     });
 }
 

@@ -48,7 +48,9 @@ Image captureScene(Location location, const SceneMoment& moment)
     timeOverride.hour = moment.hour >= 0.0f ? moment.hour : dayPhaseHours[tagOf(moment.phase)];
     WeatherEffects weather;
     weather.weather = moment.weather;
-    return captureCanvas([&] { drawLocationScene(location, moment.clock, timeOverride, weather, moment.season); });
+    return captureCanvas([&] {
+        drawLocationScene(location, moment.clock, timeOverride, weather, moment.season, systemClockSeconds());
+    });
 }
 
 constexpr Color skyTops[dayPhaseCount] = {{255, 154, 118, 255}, {137, 196, 244, 255}, {91, 58, 109, 255},

@@ -43,7 +43,7 @@ Image drawLightsOnBlack(const World& world)
 {
     return captureCanvas([&] {
         ClearBackground(BLACK);
-        drawLightsAndWeather(world);
+        drawLightsAndWeather(world, systemClockSeconds());
     });
 }
 
@@ -233,7 +233,7 @@ TEST(HintBar, DarkBarWithLightText)
     World world = worldAt(Location::garden, DayPhase::night, Weather::clear, SeasonSetting::spring);
     Image picture = captureCanvas([&] {
         ClearBackground(WHITE);
-        drawHintBar(world);
+        drawHintBar(world, systemClockSeconds());
     });
     const Color bar = pixelAt(picture, 600, 64);
     EXPECT_LT(bar.r, 100) << text(bar);
@@ -266,13 +266,14 @@ Image wholeFrame(Location location, DayPhase phase, Weather weather, SeasonSetti
     world.timeOverride.phase = phase;
     world.weatherEffects.weather = weather;
     world.seasonSetting = season;
-    for (int step = 0; step < 960; ++step) stepWorld(world);
+    for (int step = 0; step < 960; ++step) stepWorld(world, systemClockSeconds());
     ParticlePool particles;
     UiState ui;
     BadgeStats badges;
     BallAim aim;
     return captureCanvas([&] {
-        composeFrame(world, particles, ui, badges, aim, -100.0f, -100.0f, false, false, false, 0.0f);
+        composeFrame(world, particles, ui, badges, aim, -100.0f, -100.0f, false, false, false, 0.0f,
+                     systemClockSeconds());
     });
 }
 

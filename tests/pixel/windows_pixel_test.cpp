@@ -7,6 +7,7 @@
 #include <string>
 
 #include "canvas_capture.h"
+#include "shell/dev_inspector.h"
 #include "shell/game.h"
 #include "shell/gui_pointer.h"
 #include "shell/settings_window.h"

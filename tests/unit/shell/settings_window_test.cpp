@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +12,6 @@
 
 #include "shell/game.h"
 #include "shell/settings_window.h"
-#include "world/location_setup.h"
 
 namespace {
 
@@ -37,15 +37,6 @@ const SpeedCase speedCases[] = {
     {1.0f, "1.00x"}, {0.25f, "0.25x"}, {4.0f, "4.00x"}, {1.5f, "1.50x"}, {3.14159f, "3.14x"}, {1.0e20f, "1.0x"},
 };
 
-struct NeedCase {
-    float need;
-    const char* text;
-};
-
-const NeedCase needCases[] = {
-    {0.0f, "0%"}, {15.0f, "15%"}, {42.6f, "43%"}, {99.4f, "99%"}, {100.0f, "100%"}, {1.0e20f, "0%"},
-};
-
 }  // namespace
 
 TEST(SettingsTexts, PercentValueTexts)
@@ -64,186 +55,49 @@ TEST(SettingsTexts, DaySpeedTexts)
     }
 }
 
-TEST(InspectorTexts, NeedTextsAreTheValueItself)
-{
-    for (const NeedCase& c : needCases) {
-        char buffer[16];
-        EXPECT_STREQ(formatNeedText(c.need, buffer), c.text) << c.need;
-    }
-}
-
-TEST(InspectorTexts, CatLine)
-{
-    struct LineCase {
-        uint64_t index;
-        const char* name;
-        CatState state;
-        const char* line;
-    };
-    const LineCase cases[] = {
-        {0, "Socks", CatState::idle, "Cat #1: Socks  |  State: Idle"},
-        {1, "Nyx", CatState::catnipJoy, "Cat #2: Nyx  |  State: Catnip Joy"},
-        {5, "Archimedes", CatState::perching, "Cat #6: Archimedes  |  State: Perching"},
-        {0, "Milo", CatState::relieving, "Cat #1: Milo  |  State: Relieving"},
-        // 63 characters with the zero: the longest line that still fits.
-        {0, "Abcdefghijklmnopqrstuvwxyzabcdefghi", CatState::sleeping,
-         "Cat #1: Abcdefghijklmnopqrstuvwxyzabcdefghi  |  State: Sleeping"},
-        {0, "Abcdefghijklmnopqrstuvwxyzabcdefghij", CatState::sleeping, "Cat"},
-    };
-    for (const LineCase& c : cases) {
-        Cat cat;
-        cat.name = c.name;
-        cat.state = c.state;
-        char buffer[64];
-        EXPECT_STREQ(formatInspectorCatLine(c.index, cat, buffer), c.line);
-    }
-}
-
-TEST(InspectorControls, NextCatWraps)
-{
-    EXPECT_EQ(nextInspectedCat(0, 2), 1u);
-    EXPECT_EQ(nextInspectedCat(1, 2), 0u);
-    EXPECT_EQ(nextInspectedCat(0, 1), 0u);
-    EXPECT_EQ(nextInspectedCat(4, 6), 5u);
-    EXPECT_EQ(nextInspectedCat(5, 6), 0u);
-}
-
-TEST(InspectorControls, KibbleRationsHoldAtTheLargestCount)
-{
-    struct RationCase {
-        uint32_t before;
-        uint32_t after;
-    };
-    const RationCase cases[] = {
-        {3u, 8u}, {0u, 5u}, {4294967290u, 4294967295u}, {4294967291u, 4294967295u},
-        {4294967293u, 4294967295u}, {4294967295u, 4294967295u},
-    };
-    for (const RationCase& c : cases) EXPECT_EQ(addKibbleRations(c.before), c.after) << c.before;
-}
-
-TEST(InspectorControls, RefillNeedsEmptiesFoodAndWaterAndRestsTheCat)
-{
-    Cat cat;
-    cat.fullness = 55.0f;
-    cat.hydration = 66.0f;
-    cat.energy = 12.0f;
-    cat.bladder = 90.0f;
-    cat.cleanliness = 33.0f;
-    cat.affection = 44.0f;
-    refillCatNeeds(cat);
-    EXPECT_EQ(cat.fullness, 0.0f);
-    EXPECT_EQ(cat.hydration, 0.0f);
-    EXPECT_EQ(cat.energy, 100.0f);
-    EXPECT_EQ(cat.bladder, 0.0f);
-    EXPECT_EQ(cat.cleanliness, 33.0f);
-    EXPECT_EQ(cat.affection, 44.0f);
-    char buffer[16];
-    EXPECT_STREQ(formatNeedText(cat.fullness, buffer), "0%");
-}
-
-TEST(InspectorActions, DayPhaseButtonsSetTheOverride)
-{
-    struct PhaseCase {
-        DayPhase phase;
-        float hour;
-    };
-    const PhaseCase cases[] = {
-        {DayPhase::dawn, 6.5f}, {DayPhase::day, 12.5f}, {DayPhase::dusk, 18.5f}, {DayPhase::night, 23.0f},
-    };
-    for (const PhaseCase& c : cases) {
-        auto world = std::make_unique<World>();
-        InspectorAction action;
-        action.kind = InspectorActionKind::setDayPhase;
-        action.phase = c.phase;
-        carryOutInspectorAction(*world, action);
-        EXPECT_TRUE(world->timeOverride.enabled);
-        EXPECT_EQ(world->timeOverride.phase, c.phase);
-        EXPECT_EQ(world->timeOverride.hour, c.hour);
-    }
-}
-
-TEST(InspectorActions, WeatherButtonSetsOnlyTheWeather)
-{
-    auto world = std::make_unique<World>();
-    world->weatherEffects.weather = Weather::rain;
-    world->weatherEffects.raindropCount = 17;
-    world->weatherEffects.lightningTimer = 3.0f;
-    InspectorAction action;
-    action.kind = InspectorActionKind::setWeather;
-    action.weather = Weather::snow;
-    carryOutInspectorAction(*world, action);
-    EXPECT_EQ(world->weatherEffects.weather, Weather::snow);
-    EXPECT_EQ(world->weatherEffects.raindropCount, 17u);
-    EXPECT_EQ(world->weatherEffects.lightningTimer, 3.0f);
-}
-
-TEST(InspectorActions, TravelSetsTheLocationUpAndKeepsTheStock)
-{
-    auto world = std::make_unique<World>();
-    setupLocation(*world, Location::garden);
-    world->kibblePortions = 8;
-    world->cats[0].affection = 77.0f;
-
-    InspectorAction action;
-    action.kind = InspectorActionKind::travelTo;
-    action.location = Location::rooftop;
-    carryOutInspectorAction(*world, action);
-    EXPECT_EQ(world->location, Location::rooftop);
-    EXPECT_EQ(world->kibblePortions, 8u);
-    ASSERT_GE(world->catCount, 1u);
-    EXPECT_STREQ(world->cats[0].name, "Socks");
-
-    // The current location is set up afresh as well.
-    world->cats[0].affection = 77.0f;
-    carryOutInspectorAction(*world, action);
-    EXPECT_EQ(world->location, Location::rooftop);
-    EXPECT_NE(world->cats[0].affection, 77.0f);
-}
-
-TEST(InspectorActions, EditsAndCloseChangeNothingFurther)
-{
-    const InspectorActionKind kinds[] = {InspectorActionKind::none, InspectorActionKind::close,
-                                         InspectorActionKind::catEdited, InspectorActionKind::rationsAdded};
-    for (InspectorActionKind kind : kinds) {
-        auto world = std::make_unique<World>();
-        InspectorAction action;
-        action.kind = kind;
-        action.location = Location::harbor;   // ignored by these kinds
-        carryOutInspectorAction(*world, action);
-        EXPECT_EQ(world->location, Location::garden);
-        EXPECT_FALSE(world->timeOverride.enabled);
-        EXPECT_EQ(world->weatherEffects.weather, Weather::clear);
-    }
-}
-
 TEST(SettingsActions, OnlyQuitEndsTheLoop)
 {
-    const SettingsAction others[] = {SettingsAction::none, SettingsAction::close, SettingsAction::masterVolumeChanged,
-                                     SettingsAction::muteChanged};
-    for (SettingsAction action : others) {
+    const SettingsActionKind others[] = {SettingsActionKind::none, SettingsActionKind::close,
+                                         SettingsActionKind::setMasterVolume, SettingsActionKind::setMute};
+    for (SettingsActionKind kind : others) {
         auto game = std::make_unique<Game>();
-        EXPECT_FALSE(carryOutSettingsAction(*game, action));
+        EXPECT_FALSE(carryOutSettingsAction(*game, {kind, 0.5f}));
     }
     auto game = std::make_unique<Game>();
-    EXPECT_TRUE(carryOutSettingsAction(*game, SettingsAction::quit));
+    EXPECT_TRUE(carryOutSettingsAction(*game, {SettingsActionKind::quit, 0.0f}));
+}
+
+TEST(SettingsActions, QuitEndsTheListAndLeavesTheRestUndone)
+{
+    auto game = std::make_unique<Game>();
+    game->settings.settingsOpen = true;
+    SettingsActions actions;
+    actions.items[0] = {SettingsActionKind::setSfxVolume, 0.25f};
+    actions.items[1] = {SettingsActionKind::quit, 0.0f};
+    actions.items[2] = {SettingsActionKind::close, 0.0f};
+    actions.count = 3;
+    EXPECT_TRUE(carryOutSettingsActions(*game, actions));
+    EXPECT_EQ(game->settings.sfxVolume, 0.25f);
+    EXPECT_TRUE(game->settings.settingsOpen);
+
+    actions.count = 1;
+    EXPECT_FALSE(carryOutSettingsActions(*game, actions));
 }
 
 TEST(SettingsActions, TheMuteBoxsChangeLeavesTheFlagAsTheBoxSetIt)
 {
-    for (bool muted : {true, false}) {
-        auto game = std::make_unique<Game>();
-        game->settings.muteAll = muted;
-        EXPECT_FALSE(carryOutSettingsAction(*game, SettingsAction::muteChanged));
-        EXPECT_EQ(game->settings.muteAll, muted);
-    }
+    auto game = std::make_unique<Game>();
+    carryOutSettingsAction(*game, {SettingsActionKind::setMute, 1.0f});
+    EXPECT_TRUE(game->settings.muteAll);
+    carryOutSettingsAction(*game, {SettingsActionKind::setMute, 0.0f});
+    EXPECT_FALSE(game->settings.muteAll);
 }
 
 TEST(SettingsActions, MasterVolumeWithoutAudioDeviceIsOnlyStored)
 {
     auto game = std::make_unique<Game>();
-    game->settings.masterVolume = 0.4f;
     ASSERT_FALSE(IsAudioDeviceReady());
-    EXPECT_FALSE(carryOutSettingsAction(*game, SettingsAction::masterVolumeChanged));
+    EXPECT_FALSE(carryOutSettingsAction(*game, {SettingsActionKind::setMasterVolume, 0.4f}));
     EXPECT_EQ(game->settings.masterVolume, 0.4f);
 }
 
@@ -259,7 +113,7 @@ TEST(SettingsActions, SaveGameWritesTheSaveFileInTheWorkingDirectory)
     game->world.location = Location::station;
     game->world.kibblePortions = 11;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(carryOutSettingsAction(*game, SettingsAction::saveGame));
+    EXPECT_FALSE(carryOutSettingsAction(*game, {SettingsActionKind::saveGame, 0.0f}));
     const std::string log = testing::internal::GetCapturedStderr();
 
     std::ifstream file("tamsel-save.json");
@@ -272,4 +126,87 @@ TEST(SettingsActions, SaveGameWritesTheSaveFileInTheWorkingDirectory)
     EXPECT_NE(text.str().find("\"locationId\":\"Train Station\""), std::string::npos) << text.str();
     EXPECT_NE(text.str().find("\"kibblePortions\":11,"), std::string::npos) << text.str();
     EXPECT_NE(log.find("Game saved to tamsel-save.json"), std::string::npos) << log;
+}
+
+namespace {
+
+// Every value the settings window shows, in one row: the fields its controls stand for.
+enum Field {
+    masterVolume, musicVolume, sfxVolume, muteAll, fontStyle, textSize, autoBoost, daySpeed, windowOpen, fieldCount
+};
+
+std::array<float, fieldCount> fieldsOf(const Game& game)
+{
+    return {game.settings.masterVolume,
+            game.settings.musicVolume,
+            game.settings.sfxVolume,
+            game.settings.muteAll ? 1.0f : 0.0f,
+            static_cast<float>(tagOf(game.fonts.fontStyle)),
+            static_cast<float>(game.fonts.textSizeIndex),
+            game.fonts.autoBoost ? 1.0f : 0.0f,
+            game.settings.daySpeed,
+            game.settings.settingsOpen ? 1.0f : 0.0f};
+}
+
+// A game whose every shown value differs from the others and from the start values.
+std::unique_ptr<Game> gameWithDistinctSettings()
+{
+    auto game = std::make_unique<Game>();
+    game->settings.masterVolume = 0.11f;
+    game->settings.musicVolume = 0.22f;
+    game->settings.sfxVolume = 0.33f;
+    game->settings.muteAll = true;
+    game->settings.daySpeed = 2.5f;
+    game->settings.settingsOpen = true;
+    game->fonts.fontStyle = FontStyle::nunito;
+    game->fonts.textSizeIndex = 2;
+    game->fonts.autoBoost = false;
+    return game;
+}
+
+struct ControlCase {
+    SettingsActionKind kind;
+    Field field;      // the one field the control shows and changes
+    float newValue;   // what the player moved it to
+};
+
+const ControlCase controlCases[] = {
+    {SettingsActionKind::setMasterVolume, masterVolume, 0.75f},
+    {SettingsActionKind::setMusicVolume, musicVolume, 0.5f},
+    {SettingsActionKind::setSfxVolume, sfxVolume, 0.0f},
+    {SettingsActionKind::setMute, muteAll, 0.0f},
+    {SettingsActionKind::setFontStyle, fontStyle, 0.0f},
+    {SettingsActionKind::setTextSize, textSize, 1.0f},
+    {SettingsActionKind::setAutoBoost, autoBoost, 1.0f},
+    {SettingsActionKind::setDaySpeed, daySpeed, 0.25f},
+    {SettingsActionKind::close, windowOpen, 0.0f},
+};
+
+}  // namespace
+
+TEST(SettingsControls, EachControlShowsAndChangesItsOwnField)
+{
+    for (const ControlCase& c : controlCases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        auto game = gameWithDistinctSettings();
+        const std::array<float, fieldCount> before = fieldsOf(*game);
+        if (c.kind != SettingsActionKind::close) EXPECT_EQ(settingsControlValue(*game, c.kind), before[c.field]);
+
+        EXPECT_FALSE(carryOutSettingsAction(*game, {c.kind, c.newValue}));
+        const std::array<float, fieldCount> after = fieldsOf(*game);
+        for (int field = 0; field < fieldCount; ++field)
+            EXPECT_EQ(after[field], field == c.field ? c.newValue : before[field]) << "field " << field;
+    }
+}
+
+TEST(SettingsControls, ButtonsShowNoValueAndChangeNoSetting)
+{
+    const SettingsActionKind buttons[] = {SettingsActionKind::none, SettingsActionKind::quit};
+    for (SettingsActionKind kind : buttons) {
+        auto game = gameWithDistinctSettings();
+        const std::array<float, fieldCount> before = fieldsOf(*game);
+        EXPECT_EQ(settingsControlValue(*game, kind), 0.0f);
+        carryOutSettingsAction(*game, {kind, 0.9f});
+        EXPECT_EQ(fieldsOf(*game), before);
+    }
 }

@@ -100,7 +100,7 @@ TEST(StepSounds, TheChimeStartsOncePerApproach)
     int approaches = 0;
     TrainState before = world.station.state;
     for (int step = 0; step < 60 * 120; ++step) {
-        stepWorld(world);
+        stepWorld(world, systemClockSeconds());
         if (world.station.state == TrainState::arriving && before != TrainState::arriving) {
             ++approaches;
             EXPECT_EQ(starts, approaches - 1) << "the previous approach chimed once";
@@ -155,7 +155,7 @@ TEST_F(StepSoundsWithDevice, PulsesOfAnEarlierStepOfTheFrameAreHeard)
         game->loop.stepAccumulator = 0.0f;
         game->world.school.bellTimer = 1.5f * stepSeconds;
         game->world.school.cyclistTimer = 1.5f * stepSeconds;
-        runWorldSteps(*game, 3.5f * stepSeconds);
+        runWorldSteps(*game, 3.5f * stepSeconds, systemClockSeconds());
         ASSERT_FALSE(game->world.school.bellRang) << "the pulse is over by the frame's last step";
         EXPECT_EQ(isSoundEffectPlaying(game->sounds, SoundEffect::schoolBell), !muted) << "muted " << muted;
         EXPECT_EQ(isSoundEffectPlaying(game->sounds, SoundEffect::bicycleBell), !muted) << "muted " << muted;
@@ -169,7 +169,7 @@ TEST_F(StepSoundsWithDevice, TheTrainChimesAsItSetsOffOnItsApproach)
 {
     setupLocation(game->world, Location::station);
     game->world.station.stateTimer = 0.5f * stepSeconds;   // leaves the siding in the next step
-    runWorldSteps(*game, 1.5f * stepSeconds);
+    runWorldSteps(*game, 1.5f * stepSeconds, systemClockSeconds());
     ASSERT_EQ(game->world.station.state, TrainState::arriving);
     EXPECT_TRUE(isSoundEffectPlaying(game->sounds, SoundEffect::trainChime));
     EXPECT_FALSE(isSoundEffectPlaying(game->sounds, SoundEffect::schoolBell));
@@ -177,7 +177,7 @@ TEST_F(StepSoundsWithDevice, TheTrainChimesAsItSetsOffOnItsApproach)
     // Muted, the approach starts nothing.
     stopSoundEffect(game->sounds, SoundEffect::trainChime);
     game->settings.muteAll = true;
-    runWorldSteps(*game, stepSeconds);
+    runWorldSteps(*game, stepSeconds, systemClockSeconds());
     EXPECT_EQ(game->world.station.state, TrainState::arriving);
     EXPECT_FALSE(isSoundEffectPlaying(game->sounds, SoundEffect::trainChime));
 }
@@ -201,7 +201,7 @@ TEST_F(StepSoundsWithDevice, AChimeThatPlaysIsNotStartedAgain)
     while (Clock::now() - start < std::chrono::seconds(1)) {
         station.state = TrainState::arriving;
         station.trainX = -1500.0f;
-        runWorldSteps(*game, stepSeconds);
+        runWorldSteps(*game, stepSeconds, systemClockSeconds());
         std::this_thread::sleep_for(std::chrono::microseconds(16667));
     }
     EXPECT_TRUE(isSoundEffectPlaying(game->sounds, SoundEffect::trainChime));

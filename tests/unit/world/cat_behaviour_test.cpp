@@ -899,7 +899,7 @@ TEST(Stimuli, TheSecondCatSeesTheBallAsTheFirstLeftIt)
     first.affection = 10.0f;
     enterCatState(first, CatState::pouncing, 0.8f);
     first.stateTimer = 0.79f;
-    stepWorld(world);
+    stepWorld(world, systemClockSeconds());
     EXPECT_EQ(first.state, CatState::batting);
     EXPECT_EQ(world.ball.state, BallState::flying);
     EXPECT_EQ(second.state, CatState::stalking);
@@ -911,7 +911,7 @@ TEST(Stimuli, TheSecondCatSeesTheBallAsTheFirstLeftIt)
     quiet.cats[1].x = 700.0f;
     quiet.ball.pos = {420.0f, quiet.ball.floorY - quiet.ball.radius};
     quiet.ball.state = BallState::resting;
-    stepWorld(quiet);
+    stepWorld(quiet, systemClockSeconds());
     EXPECT_EQ(quiet.cats[1].state, CatState::idle);
 }
 

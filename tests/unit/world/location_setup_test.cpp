@@ -239,7 +239,7 @@ TEST(LocationSetup, SettingUpTheSameLocationAgainStartsAfresh)
     setupLocation(world, Location::bookshop);
     world.kibblePortions = 2;
     placeFoodBowl(world, 600.0f, false);
-    for (int step = 0; step < 60 * 30; ++step) stepWorld(world);
+    for (int step = 0; step < 60 * 30; ++step) stepWorld(world, systemClockSeconds());
     setupLocation(world, Location::bookshop);
     EXPECT_EQ(world.foodBowlCount, 0u);
     EXPECT_EQ(world.kibblePortions, 1u);

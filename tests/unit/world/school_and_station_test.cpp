@@ -670,7 +670,7 @@ TEST(TrainStation, TheTrainStopsThroughTheWorldStep)
     setupLocation(world, Location::station);
     int steps = 0;
     while (world.station.state != TrainState::dwelling && steps < 5000) {
-        stepWorld(world);
+        stepWorld(world, systemClockSeconds());
         ++steps;
     }
     // 721 steps parked and 161 arriving, as for the station on its own.
@@ -689,7 +689,7 @@ TEST(SchoolYard, TheBellRingsThroughTheWorldStep)
     int rings = 0;
     int firstRing = 0;
     for (int step = 1; step <= 2200; ++step) {
-        stepWorld(world);
+        stepWorld(world, systemClockSeconds());
         if (world.school.bellRang) {
             ++rings;
             if (firstRing == 0) firstRing = step;

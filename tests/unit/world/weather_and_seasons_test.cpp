@@ -726,7 +726,7 @@ TEST(Weather, RainAndSnowKeepFallingAcrossTravel)
         world.seasonSetting = SeasonSetting::summer;
         setupLocation(world, Location::garden);
         world.weatherEffects.weather = weather;
-        for (int step = 0; step < 120; ++step) stepWorld(world);
+        for (int step = 0; step < 120; ++step) stepWorld(world, systemClockSeconds());
         const WeatherEffects before = world.weatherEffects;
         setupLocation(world, Location::station);
         const WeatherEffects& after = world.weatherEffects;
@@ -734,7 +734,7 @@ TEST(Weather, RainAndSnowKeepFallingAcrossTravel)
         EXPECT_EQ(after.snowflakeCount, before.snowflakeCount);
         EXPECT_EQ(after.splashCount, before.splashCount);
         EXPECT_EQ(after.lightningTimer, before.lightningTimer);
-        stepWorld(world);
+        stepWorld(world, systemClockSeconds());
         EXPECT_GT(after.raindropCount + after.snowflakeCount, 50u) << weatherDisplayNames[tagOf(weather)];
     }
 }
@@ -886,7 +886,7 @@ TEST(NeighbourhoodSoak, EveryLocationWeatherAndSeasonWithToysInPlay)
                 // Long enough for the school bell at 35 s and a whole call of the train.
                 for (int step = 0; step < 60 * 40; ++step) {
                     playWithToys(world, hand);
-                    stepWorld(world);
+                    stepWorld(world, systemClockSeconds());
                     const char* broken = brokenNeighbourhood(world, season);
                     ASSERT_EQ(broken, nullptr) << broken << " at " << locationDisplayNames[l] << ", "
                                                << weatherDisplayNames[wthr] << ", "

@@ -167,7 +167,7 @@ TEST(WorldSoak, AMillionRandomStepsKeepEveryInvariant)
     constexpr int steps = 1000000;
     for (int step = 0; step < steps; ++step) {
         playAtRandom(world, player);
-        stepWorld(world);
+        stepWorld(world, systemClockSeconds());
         const char* broken = brokenInvariant(world);
         ASSERT_EQ(broken, nullptr) << broken << " after step " << step << " at location " << tagOf(world.location);
     }

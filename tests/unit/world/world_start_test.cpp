@@ -65,7 +65,7 @@ TEST(WorldStep, ClockGrowsBySixtiethsInSinglePrecision)
     World world;
     float expected = 0.0f;
     for (int i = 0; i < 600; ++i) {
-        stepWorld(world);
+        stepWorld(world, systemClockSeconds());
         expected += 0.016666668f;
     }
     EXPECT_EQ(world.clock, expected);

@@ -1,6 +1,6 @@
-// The curves of the scenery tables.
+// Quadratic Bezier curves, sampled and drawn.
 
-#include "render/scene_shapes.h"
+#include "render/bezier_curves.h"
 
 #include "render/shapes.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// Curves of the scenery tables; the plain shapes are in table_primitives.h.
+// Quadratic Bezier curves, for the scenery's outlines and the cats' tails; the
+// plain shapes are in table_primitives.h.
 
 #include "raylib.h"
 
