@@ -6,6 +6,7 @@
 #include <string>
 
 #include "canvas_capture.h"
+#include "picture_checks.h"
 #include "font_fixture.h"
 #include "render/compositor.h"
 #include "render/font_manager.h"
@@ -43,13 +44,6 @@ Image captureFrame(const World& world, const FrameExtras& extras = {})
     });
 }
 
-// Pixels of `colour` (within `tolerance`) inside a rectangle.
-int countColour(const Image& image, Rectangle area, Color colour, int tolerance = 6)
-{
-    const int size = static_cast<int>(area.width) * static_cast<int>(area.height);
-    return size - countPixelsDifferentFrom(image, area, colour, tolerance);
-}
-
 ::testing::AssertionResult colourNear(const Image& image, int x, int y, Color expected, int tolerance = 4)
 {
     const Color c = pixelAt(image, x, y);
@@ -58,19 +52,6 @@ int countColour(const Image& image, Rectangle area, Color colour, int tolerance 
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is (" << int(c.r) << ", " << int(c.g)
                                          << ", " << int(c.b) << ")";
-}
-
-// How many pixels of a rectangle differ between two pictures.
-int differingPixels(const Image& a, const Image& b, Rectangle area)
-{
-    int count = 0;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y)
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
-            const Color p = pixelAt(a, x, y);
-            const Color q = pixelAt(b, x, y);
-            if (p.r != q.r || p.g != q.g || p.b != q.b) ++count;
-        }
-    return count;
 }
 
 // The fur colour of each coat.
