@@ -133,12 +133,10 @@ TEST_F(PlayOnTheBinary, TravellingThroughTheTopBarChangesTheScene)
     keep(gardenAgain, "garden-again.png");
     keep(school, "school.png");
 
-    // The scenery between the top bar and the action bar: the garden stays the
-    // garden from photo to photo, and the school is another picture.
-    const Rectangle scenery = {0, 70, 1280, 580};
-    const int pixels = 1280 * 580;
-    EXPECT_LT(strongDifferences(garden, gardenAgain, scenery, 60), pixels / 50);
-    EXPECT_GT(strongDifferences(garden, school, scenery, 60), pixels / 5);
+    // The scenery around the cats' band: the garden stays the garden from photo
+    // to photo, and the school is another picture.
+    EXPECT_LT(sceneryDifferences(garden, gardenAgain, 60), sceneryPixels / 50);
+    EXPECT_GT(sceneryDifferences(garden, school, 60), sceneryPixels / 5);
     // The location button's text changed with it.
     EXPECT_GT(strongDifferences(garden, school, {46, 12, 140, 22}, 100), 20);
     EXPECT_TRUE(stillRunning(game));

@@ -52,6 +52,19 @@ inline constexpr Rectangle hintBarEdge = {17, 46, 5, 20};
 // The vivid fill of a raygui button while it is held down.
 inline constexpr Color guiButtonPressed = {16, 185, 129, 255};
 
+// The scenery above and below the band where the cats walk with their names
+// over them: nothing of the world moves there but a bird or two.
+inline constexpr Rectangle sceneryAboveTheCats = {0, 70, 1280, 300};
+inline constexpr Rectangle sceneryBelowTheCats = {0, 480, 1280, 170};
+inline constexpr int sceneryPixels = 1280 * (300 + 170);
+
+// Pixels of that scenery whose colour moved by more than `threshold` between two pictures.
+inline int sceneryDifferences(const Image& a, const Image& b, int threshold)
+{
+    return strongDifferences(a, b, sceneryAboveTheCats, threshold) +
+           strongDifferences(a, b, sceneryBelowTheCats, threshold);
+}
+
 // A suite that plays the game under its own Xvfb.
 class PlayingTheGame : public testing::Test {
 protected:

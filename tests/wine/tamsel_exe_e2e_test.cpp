@@ -291,8 +291,7 @@ TEST_F(TamselExeUnderWine, SnapshotIsTheGardenAsOnLinux)
     ASSERT_NO_FATAL_FAILURE(pressKey("t"));
     Image linux = takePhoto();
     ASSERT_NE(linux.data, nullptr);
-    const Rectangle scenery = {0, 70, 1280, 580};
-    EXPECT_LT(strongDifferences(windows, linux, scenery, 60), 1280 * 580 / 50);
+    EXPECT_LT(sceneryDifferences(windows, linux, 60), sceneryPixels / 50);
     UnloadImage(windows);
     UnloadImage(linux);
 }
