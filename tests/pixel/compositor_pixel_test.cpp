@@ -420,6 +420,7 @@ struct BowlContent {
     const char* name;
     bool water;
     Color content;
+    Color morsel;   // the kibble's two morsels; none in water
 };
 
 }  // namespace
@@ -429,12 +430,13 @@ struct BowlContent {
 TEST(Frame, ABowlsContentShrinksAsItIsEatenOrDrunk)
 {
     const BowlContent bowls[] = {
-        {"kibble", false, {138, 80, 36, 255}},
-        {"water", true, {56, 189, 248, 255}},
+        {"kibble", false, {138, 80, 36, 255}, {164, 99, 50, 255}},
+        {"water", true, {56, 189, 248, 255}, {0, 0, 0, 0}},
     };
     const float amounts[] = {100.0f, 75.0f, 50.0f, 25.0f};
     for (const BowlContent& bowl : bowls) {
         int previous = 0;
+        int fullMorsels = -1;
         for (const float amount : amounts) {
             World world = noonWorld(Location::garden);
             world.catCount = 0;
@@ -452,6 +454,11 @@ TEST(Frame, ABowlsContentShrinksAsItIsEatenOrDrunk)
             EXPECT_NEAR(content, area, area * 0.3f + 6.0f) << bowl.name << " at " << amount;
             if (previous > 0) EXPECT_LT(content, previous) << bowl.name << " at " << amount;
             previous = content;
+            // the morsels shrink with the food: two circles of 1.5f and 1.4f
+            const int morsels = bowl.water ? 0 : countNear(picture, {880, 540, 40, 24}, bowl.morsel, 3);
+            if (fullMorsels < 0) fullMorsels = morsels;
+            if (!bowl.water && amount == 100.0f) EXPECT_GT(morsels, 6) << bowl.name;
+            if (!bowl.water && amount == 25.0f) EXPECT_LT(morsels, fullMorsels / 2) << bowl.name;
             UnloadImage(picture);
         }
     }
