@@ -45,6 +45,9 @@ struct CanvasPoint {
 inline constexpr CanvasPoint fenceHover = {615, 682};
 inline constexpr CanvasPoint pointerRest = {265, 23};
 inline constexpr Rectangle fenceArea = {604, 674, 22, 18};
+// The food button's right end: the same fill, never under the driver's pointer,
+// and dimmed or flashed with the tool button by whatever lies over both.
+inline constexpr Rectangle fenceReference = {785, 674, 22, 18};
 
 // A stretch of the hint bar left of its text: dark, unless the photo flash whitens it.
 inline constexpr Rectangle hintBarEdge = {17, 46, 5, 20};
@@ -183,14 +186,42 @@ protected:
         return movedAndSeen(fenceHover) && movedAndSeen(pointerRest);
     }
 
-    // Moves the pointer and waits until the tool button's look has changed with it.
+    // Mean of red, green and blue over a rectangle.
+    static double brightness(const Image& picture, Rectangle area)
+    {
+        double sum = 0;
+        int count = 0;
+        forEachPixel(picture, area, [&](int x, int y) {
+            const Color c = GetImageColor(picture, x, y);
+            sum += c.r + c.g + c.b;
+            ++count;
+        });
+        return count > 0 ? sum / count : 0;
+    }
+
+    // Whether the tool button shows its hover look: 1 hovered, 0 not, -1 unclear or
+    // not to be told (the food button beside it, the reference, is lit by its popup).
+    int toolButtonHovered(const Image& picture) const
+    {
+        const Rectangle reference = scaled(fenceReference);
+        if (countNear(picture, reference, guiButtonPressed, 40) > reference.width * reference.height / 2) return -1;
+        const double darker = brightness(picture, reference) - brightness(picture, scaled(fenceArea));
+        if (darker > 2.5) return 1;
+        return darker < 1.0 && darker > -1.0 ? 0 : -1;
+    }
+
+    // Moves the pointer and waits until the tool button's look has followed it: the
+    // look itself when it can be told, else any change of the button.
     bool movedAndSeen(CanvasPoint to)
     {
         Image before = windowPicture();
         if (before.data == nullptr) return false;
+        const bool told = toolButtonHovered(before) >= 0;
         moveTo(static_cast<int>(to.x * windowScale), static_cast<int>(to.y * windowScale));
         pointer = to;
-        const bool seen = waitForChange(before, scaled(fenceArea));
+        const int wanted = to == fenceHover ? 1 : 0;
+        const bool seen = told ? waitForPicture([&](const Image& now) { return toolButtonHovered(now) == wanted; })
+                               : waitForChange(before, scaled(fenceArea));
         UnloadImage(before);
         return seen;
     }

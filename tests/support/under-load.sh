@@ -36,7 +36,7 @@ start_load() {
     done
 }
 
-# One run of one suite: "SECONDS passed|FAILED", with ctest's output in the log folder.
+# One run of one suite: "SECONDS s passed|FAILED", with ctest's output in the log folder.
 run_suite() {
     local suite=$1 name=$2 start end status
     start=$(date +%s.%N)
@@ -44,7 +44,7 @@ run_suite() {
     status=$?
     end=$(date +%s.%N)
     awk -v a="$start" -v b="$end" -v r="$([ $status -eq 0 ] && echo passed || echo FAILED)" \
-        'BEGIN { printf "%.1f %s", b - a, r }'
+        'BEGIN { printf "%.1f s %s", b - a, r }'
 }
 
 load_average() { cut -d' ' -f1 /proc/loadavg; }
@@ -54,7 +54,7 @@ failures=0
 echo "under-load: $CORES cores; idle first, then $ROUNDS round(s) beside $LOOPS busy loop(s) per core"
 for suite in "${SUITES[@]}"; do
     idle[$suite]=$(run_suite "$suite" "$suite-idle")
-    echo "under-load: $suite idle: ${idle[$suite]} s (load $(load_average))"
+    echo "under-load: $suite idle: ${idle[$suite]} (load $(load_average))"
 done
 
 start_load
@@ -62,7 +62,7 @@ rows=()
 for ((round = 1; round <= ROUNDS; ++round)); do
     for suite in "${SUITES[@]}"; do
         result=$(run_suite "$suite" "$suite-load-$round")
-        echo "under-load: $suite round $round under load: $result s (load $(load_average))"
+        echo "under-load: $suite round $round under load: $result (load $(load_average))"
         rows+=("$suite $round $result")
         case $result in *FAILED) failures=$((failures + 1)) ;; esac
     done
@@ -70,14 +70,14 @@ done
 stop_load
 
 echo
-printf '%-6s %-16s %-22s\n' suite idle "under load (round: time result)"
+printf '%-6s %-18s %s\n' suite idle "under load (round: time result)"
 for suite in "${SUITES[@]}"; do
     line=""
     for row in "${rows[@]}"; do
-        read -r s r t res <<<"$row"
-        [ "$s" = "$suite" ] && line+="$r: ${t}s $res  "
+        read -r s r t unit res <<<"$row"
+        [ "$s" = "$suite" ] && line+="$r: $t $unit $res  "
     done
-    printf '%-6s %-16s %s\n' "$suite" "${idle[$suite]}" "$line"
+    printf '%-6s %-18s %s\n' "$suite" "${idle[$suite]}" "$line"
 done
 echo "under-load: logs in $LOG_DIR"
 [ "$failures" -eq 0 ]
