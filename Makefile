@@ -1,7 +1,7 @@
 # The two commands of the README, and the steps they are made of.
-#   make run   installs what is missing, builds and starts the game
+#   make run   installs what the Linux game is missing, builds and starts it
 #   make test  installs, builds and runs every test (unit, sanitizer, end-to-end, Windows under wine)
-#   make windows  cross-builds build-windows/tamsel.exe
+#   make windows  installs MinGW-w64 and wine as well, and cross-builds build-windows/tamsel.exe
 
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
@@ -9,12 +9,17 @@ BENCH_DIR ?= build-bench
 WINDOWS_DIR ?= build-windows
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test unit-test sanitize-test e2e-test windows windows-test bench compare-pictures clean
+.PHONY: all deps deps-windows build run test unit-test sanitize-test e2e-test windows windows-test bench compare-pictures clean
 
 all: build
 
+# What the Linux game and its tests need; deps-windows adds the Windows toolchain, wine and
+# the cross-built libraries, which only the Windows targets use.
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh linux
+
+deps-windows:
+	@bash scripts/install-deps.sh windows
 
 $(BUILD_DIR)/build.ninja: | deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -31,20 +36,21 @@ $(SANITIZE_DIR)/build.ninja: | deps
 unit-test: build
 	bash tests/support/with-sound-server.sh ctest --test-dir $(BUILD_DIR) -L unit --output-on-failure -j $(JOBS)
 
+# With a sound server of its own, as the other runs, so that the audio tests run here too.
 sanitize-test: deps $(SANITIZE_DIR)/build.ninja
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-		ctest --test-dir $(SANITIZE_DIR) -L unit --output-on-failure -j $(JOBS)
+		bash tests/support/with-sound-server.sh ctest --test-dir $(SANITIZE_DIR) -L unit --output-on-failure -j $(JOBS)
 
 e2e-test: build
 	ctest --test-dir $(BUILD_DIR) -L e2e --output-on-failure
 
 # The Windows executable, cross-built with MinGW-w64 from the same sources.
-$(WINDOWS_DIR)/build.ninja: | deps
+$(WINDOWS_DIR)/build.ninja: | deps-windows
 	cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DCMAKE_TOOLCHAIN_FILE=cmake/windows-toolchain.cmake
 
-windows: deps $(WINDOWS_DIR)/build.ninja
+windows: deps-windows $(WINDOWS_DIR)/build.ninja
 	cmake --build $(WINDOWS_DIR) -j $(JOBS)
 
 # Its unit tests and the real tamsel.exe under wine; the second are Linux programs of build/.

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Installs everything Tamsel needs to build and test, into gitignored places of the project:
+# Installs what Tamsel needs to build and test, into gitignored places of the project:
+#   install-deps.sh [linux]   the Linux game and its tests (make build, make run)
+#   install-deps.sh windows   the same, and the Windows build with wine to test it
+#                             (make windows, make windows-test, make test)
 #   .deps/prefix   static GLFW 3.4 (X11 only) and raylib 6.0, raygui.h
 #   .deps/prefix-windows  the same GLFW, raylib and raygui.h and GoogleTest, cross-built for Windows
 #   .deps/src      the unpacked Debian sources of both (raylib's src/ is read as model code)
@@ -35,6 +38,13 @@ RAYGUI_SHA256=6899494c871b0b4161a6b4d93958c56fbab7bed858c6e3cfd51f06c8ffcae529
 
 die() { echo "install-deps: error: $*" >&2; exit 1; }
 say() { echo "install-deps: $*"; }
+
+# A Linux player needs neither MinGW-w64 nor wine: those come only with the Windows build.
+MODE=${1:-linux}
+case $MODE in
+    linux|windows) ;;
+    *) die "unknown mode '$MODE' (linux or windows)" ;;
+esac
 
 # Runs a step with its output in .deps/logs/NAME.log, shown only when the step fails.
 run_logged() {
@@ -86,10 +96,11 @@ SYSTEM_PKGS=(
     xvfb xauth libgl1-mesa-dri xdotool libgtest-dev libgmock-dev googletest libbenchmark-dev
     # sound tests: a private sound server with a null sink that records what the game plays
     pulseaudio pulseaudio-utils
-    # the Windows build: MinGW-w64 with POSIX threads, and wine to run its tests; wine's X11
-    # and GL drivers load these libraries at run time, so they are named, not left to recommends
-    g++-mingw-w64-x86-64-posix wine64 libgl1 libxrender1 libxxf86vm1 libxcomposite1 libxfixes3
 )
+# the Windows build: MinGW-w64 with POSIX threads, and wine to run its tests; wine's X11
+# and GL drivers load these libraries at run time, so they are named, not left to recommends
+WINDOWS_PKGS=(g++-mingw-w64-x86-64-posix wine64 libgl1 libxrender1 libxxf86vm1 libxcomposite1 libxfixes3)
+[ "$MODE" = windows ] && SYSTEM_PKGS+=("${WINDOWS_PKGS[@]}")
 command -v npm >/dev/null || SYSTEM_PKGS+=(npm)
 
 missing=$(dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' "${SYSTEM_PKGS[@]}" 2>/dev/null \
@@ -157,7 +168,9 @@ win_raylib_ok() { src_ok raylib && stamp_is raylib-windows "$(win_raylib_stamp)"
 win_gtest_ok() { stamp_is googletest-windows "$(win_gtest_stamp)" && [ -f "$WIN_PREFIX/lib/libgtest_main.a" ]; }
 windows_ok() { win_glfw_ok && win_raylib_ok && win_gtest_ok; }
 
-if glfw_ok && raylib_ok && raygui_ok && fonts_ok && windows_ok; then
+# the Windows side counts only when it was asked for
+wanted_windows_ok() { [ "$MODE" = linux ] || windows_ok; }
+if glfw_ok && raylib_ok && raygui_ok && fonts_ok && wanted_windows_ok; then
     exit 0
 fi
 
@@ -413,6 +426,11 @@ if ! fonts_ok; then
     font_from_deb fonts-inter trixie Inter-SemiBold.otf Inter-LICENSE.txt
     font_from_deb fonts-nunito sid Nunito-ExtraLight.ttf Nunito-LICENSE.txt
     mv "$STAMPS/fonts.tmp" "$STAMPS/fonts"
+fi
+
+if [ "$MODE" = linux ]; then
+    say "ready: GLFW $(src_version glfw3), raylib $(src_version raylib), raygui ($RAYGUI_NPM), fonts in assets/fonts"
+    exit 0
 fi
 
 # ---------------------------------------------------------------------------------------------

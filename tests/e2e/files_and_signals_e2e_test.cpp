@@ -9,13 +9,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 
 #include "game_driver.h"
+#include "picture_checks.h"
 #include "raylib.h"
 #include "scratch_files.h"
+#include "waiting.h"
 
 namespace fs = std::filesystem;
 
@@ -38,30 +39,24 @@ protected:
         PlayingTheGame::TearDown();
     }
 
-    std::string gameLog() const { return fileText(game.directory + "/stderr.txt"); }
-    std::string raylibLog() const { return fileText(game.directory + "/stdout.txt"); }
+    std::string gameLog() const { return gameOutput(game); }
+    std::string raylibLog() const { return gameOutput(game, GameStream::raylibLines); }
     fs::path inFolder(const std::string& name) const { return fs::path(game.directory) / name; }
 
     // Waits until the game's standard error or output holds the text `count` times.
     bool waitForLine(const std::string& text, int count = 1, bool onStandardOutput = false) const
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < deadline) {
-            const std::string log = onStandardOutput ? raylibLog() : gameLog();
-            int seen = 0;
-            for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++seen;
-            if (seen >= count) return true;
-            pause(0.05);
-        }
-        return false;
+        return waitForLog(game, text, count, onStandardOutput ? GameStream::raylibLines : GameStream::ownLines);
     }
 
     // Opens the settings window and presses "Save Game"; the window stays open.
     void saveThroughTheSettings()
     {
-        if (!settingsOpen) pressKey("Escape");
+        if (!settingsOpen) {
+            ASSERT_NO_FATAL_FAILURE(pressKey("Escape"));
+        }
         settingsOpen = true;
-        clickAt(saveGameX, buttonRowY);
+        ASSERT_NO_FATAL_FAILURE(clickGuiButton(saveGameX, buttonRowY));
     }
 
     // Ends the run as the system does: SIGTERM, then the normal shutdown.
@@ -69,7 +64,7 @@ protected:
     {
         ASSERT_TRUE(stillRunning(game)) << gameLog();
         kill(game.pid, SIGTERM);
-        ASSERT_TRUE(waitForExit(game, 20.0)) << "still running after SIGTERM";
+        ASSERT_TRUE(waitForExit(game, generousSeconds)) << "still running after SIGTERM";
         EXPECT_EQ(game.exitStatus, 0);
         EXPECT_NE(gameLogLines(gameLog()).find("info: Tamsel engine shutdown cleanly after "), std::string::npos);
     }
@@ -93,19 +88,6 @@ mode_t permissionsOf(const fs::path& path)
     struct stat status {};
     if (lstat(path.c_str(), &status) != 0) return 0;
     return status.st_mode & 0777;
-}
-
-// Pixels of two pictures that differ in a rectangle.
-int differingPixels(const Image& a, const Image& b, Rectangle area)
-{
-    int count = 0;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y)
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
-            const Color p = GetImageColor(a, x, y);
-            const Color q = GetImageColor(b, x, y);
-            if (p.r != q.r || p.g != q.g || p.b != q.b) ++count;
-        }
-    return count;
 }
 
 // A small real PNG, as a previous snapshot would be.
@@ -161,7 +143,7 @@ TEST_F(FilesAndSignalsOnTheBinary, NamesPlantedBesideTheSaveRedirectNothing)
         } else {
             fs::create_directory(inFolder("tamsel-save.json.tmp"));
         }
-        saveThroughTheSettings();
+        ASSERT_NO_FATAL_FAILURE(saveThroughTheSettings()) << c.what;
         ASSERT_TRUE(waitForLine("info: Game saved to tamsel-save.json\n", ++saves)) << c.what;
         EXPECT_TRUE(fileText(victim) == "not the game's") << "the link's target was written: " << c.what;
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(inFolder("tamsel-save.json")))) << c.what;
@@ -178,7 +160,7 @@ TEST_F(FilesAndSignalsOnTheBinary, APrivateSaveStaysPrivate)
     writeFile(fs::path(directory) / "tamsel-save.json", "an older save");
     fs::permissions(fs::path(directory) / "tamsel-save.json", static_cast<fs::perms>(0600));
     ASSERT_NO_FATAL_FAILURE(launchIn(directory, {}));
-    saveThroughTheSettings();
+    ASSERT_NO_FATAL_FAILURE(saveThroughTheSettings());
     ASSERT_TRUE(waitForLine("info: Game saved to tamsel-save.json\n"));
     EXPECT_TRUE(isGardenSave(fileText(inFolder("tamsel-save.json"))));
     EXPECT_EQ(permissionsOf(inFolder("tamsel-save.json")), 0600u);
@@ -200,7 +182,7 @@ TEST_F(FilesAndSignalsOnTheBinary, AReadOnlyFolderWithAWritableSaveIsSavedInPlac
     ordinaryUser.asOrdinaryUser = true;
     ASSERT_NO_FATAL_FAILURE(launchIn(directory.string(), ordinaryUser));
 
-    saveThroughTheSettings();
+    ASSERT_NO_FATAL_FAILURE(saveThroughTheSettings());
     EXPECT_TRUE(waitForLine("info: Game saved to tamsel-save.json\n"));
     EXPECT_TRUE(isGardenSave(fileText(inFolder("tamsel-save.json"))));
     EXPECT_EQ(temporaryFilesIn(directory, "tamsel-save.json"), "");
@@ -219,13 +201,13 @@ TEST_F(FilesAndSignalsOnTheBinary, AFullDiskKeepsThePreviousSnapshotAndTheGameRu
     smallDisk.fileSizeLimit = smallDiskBytes;
     ASSERT_NO_FATAL_FAILURE(launchIn(directory.string(), smallDisk));
 
-    pressKey("c");
+    ASSERT_NO_FATAL_FAILURE(pressKey("c"));
     EXPECT_TRUE(waitForLine("error: Failed to write tamsel-snapshot.png: File too large\n"));
     EXPECT_TRUE(fileText(inFolder("tamsel-snapshot.png")) == previous) << "the previous snapshot changed";
     EXPECT_EQ(temporaryFilesIn(directory, "tamsel-snapshot.png"), "");
     EXPECT_EQ(raylibLog().find("Screenshot taken successfully"), std::string::npos);
     // The small save still fits: the game ran on.
-    saveThroughTheSettings();
+    ASSERT_NO_FATAL_FAILURE(saveThroughTheSettings());
     EXPECT_TRUE(waitForLine("info: Game saved to tamsel-save.json\n"));
     endWithSigterm();
 }
@@ -238,7 +220,7 @@ TEST_F(FilesAndSignalsOnTheBinary, ALinkAtTheSnapshotIsReplacedNotFollowed)
     fs::create_symlink(elsewhere / "victim.txt", fs::path(directory) / "tamsel-snapshot.png");
     ASSERT_NO_FATAL_FAILURE(launchIn(directory, {}));
 
-    pressKey("c");
+    ASSERT_NO_FATAL_FAILURE(pressKey("c"));
     ASSERT_TRUE(waitForLine("] Screenshot taken successfully\n", 1, true)) << raylibLog();
     EXPECT_TRUE(fileText(elsewhere / "victim.txt") == "not the game's") << "the link's target was written";
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(inFolder("tamsel-snapshot.png"))));
@@ -255,8 +237,7 @@ TEST_F(FilesAndSignalsOnTheBinary, APhotoThatCannotBeWrittenIsNotCounted)
     // photo of a fresh run shows no photo taken; so must the first written photo
     // of a run whose earlier photo could not be written.
     ASSERT_NO_FATAL_FAILURE(launch("files-counted-photo-reference"));
-    pressKey("j");
-    pause(0.5);
+    ASSERT_NO_FATAL_FAILURE(pressKey("j"));
     Image reference = takePhoto();
     ASSERT_NE(reference.data, nullptr);
     endWithSigterm();
@@ -264,14 +245,13 @@ TEST_F(FilesAndSignalsOnTheBinary, APhotoThatCannotBeWrittenIsNotCounted)
     const std::string directory = makeScratchDirectory("files-uncounted-photo");
     fs::create_directory(fs::path(directory) / "tamsel-snapshot.png");
     ASSERT_NO_FATAL_FAILURE(launchIn(directory, {}));
-    pressKey("j");
-    pressKey("c");
+    ASSERT_NO_FATAL_FAILURE(pressKey("j"));
+    ASSERT_NO_FATAL_FAILURE(pressKey("c"));
     EXPECT_TRUE(waitForLine("error: Failed to write tamsel-snapshot.png: Is a directory\n"));
     EXPECT_TRUE(stillRunning(game));
     EXPECT_TRUE(fs::is_directory(inFolder("tamsel-snapshot.png")));
     EXPECT_EQ(raylibLog().find("Screenshot taken successfully"), std::string::npos);
     fs::remove(inFolder("tamsel-snapshot.png"));
-    pause(0.5);   // the failed photo's flash is over
     Image afterFailure = takePhoto();
     ASSERT_NE(afterFailure.data, nullptr);
 
@@ -306,9 +286,9 @@ class StopSignalOnTheBinary : public FilesAndSignalsOnTheBinary,
 TEST_P(StopSignalOnTheBinary, EndsTheRunWithTheNormalShutdown)
 {
     ASSERT_NO_FATAL_FAILURE(launch(std::string("files-stop-") + GetParam().name));
-    pressKey("w");   // in play
+    ASSERT_NO_FATAL_FAILURE(pressKey("w"));   // in play
     kill(game.pid, GetParam().signalNumber);
-    ASSERT_TRUE(waitForExit(game, 20.0)) << "still running after the signal";
+    ASSERT_TRUE(waitForExit(game, generousSeconds)) << "still running after the signal";
     EXPECT_EQ(game.exitStatus, 0);
     const std::string log = gameLogLines(gameLog());
     EXPECT_NE(log.find("info: Tamsel engine shutdown cleanly after "), std::string::npos) << log;

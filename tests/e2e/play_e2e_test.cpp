@@ -11,60 +11,30 @@
 #include <string>
 
 #include "game_driver.h"
+#include "picture_checks.h"
 #include "raylib.h"
+#include "waiting.h"
 
 class PlayOnTheBinary : public PlayingTheGame {};
 
-// Pixels in a rectangle whose colour moved by more than `threshold` in some channel.
-static int strongDifferences(const Image& a, const Image& b, Rectangle area, int threshold)
-{
-    int count = 0;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
-            const Color p = GetImageColor(a, x, y);
-            const Color q = GetImageColor(b, x, y);
-            const int dr = std::abs(p.r - q.r);
-            const int dg = std::abs(p.g - q.g);
-            const int db = std::abs(p.b - q.b);
-            if (dr > threshold || dg > threshold || db > threshold) ++count;
-        }
-    }
-    return count;
-}
+namespace {
 
-// Pixels in a rectangle within `tolerance` of a colour on every channel.
-static int pixelsNear(const Image& image, Rectangle area, Color colour, int tolerance)
-{
-    int count = 0;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
-            const Color p = GetImageColor(image, x, y);
-            if (std::abs(p.r - colour.r) <= tolerance && std::abs(p.g - colour.g) <= tolerance &&
-                std::abs(p.b - colour.b) <= tolerance)
-                ++count;
-        }
-    }
-    return count;
-}
+// The open travel menu and the open food popup, away from the rows that are clicked.
+constexpr Rectangle travelMenu = {30, 200, 280, 150};
+constexpr Rectangle foodPopup = {640, 560, 170, 90};
 
 // Pixels in a rectangle far bluer than they are red: the blue bowls on grass, path or cats.
-static int bluishPixels(const Image& image, Rectangle area)
+int bluishPixels(const Image& image, Rectangle area)
 {
     int count = 0;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
-            const Color p = GetImageColor(image, x, y);
-            if (p.b - p.r > 40) ++count;
-        }
-    }
+    forEachPixel(image, area, [&](int x, int y) {
+        const Color p = GetImageColor(image, x, y);
+        count += p.b - p.r > 40;
+    });
     return count;
 }
 
-// Keeps an artefact of a failing run.
-static void keep(const Image& image, const std::string& directory, const char* name)
-{
-    if (image.data != nullptr) ExportImage(image, (directory + "/" + name).c_str());
-}
+}  // namespace
 
 TEST_F(PlayOnTheBinary, PhotoKeyWritesTheWindowAsA1280x720Png)
 {
@@ -74,22 +44,23 @@ TEST_F(PlayOnTheBinary, PhotoKeyWritesTheWindowAsA1280x720Png)
     EXPECT_EQ(photo.width, 1280);
     EXPECT_EQ(photo.height, 720);
     // The picture of the game, not an empty buffer: the action bar's white pill is there.
-    EXPECT_GT(pixelsNear(photo, {470, 664, 160, 36}, {241, 245, 249, 255}, 12), 2000);
+    EXPECT_GT(countNear(photo, {470, 664, 160, 36}, {241, 245, 249, 255}, 12), 2000);
     UnloadImage(photo);
 
     // The next photo overwrites it; raylib's own numbered screenshots are not written.
     struct stat first {};
     ASSERT_EQ(stat(snapshotPath().c_str(), &first), 0);
-    pause(0.1);
-    pressKey("c");
-    struct stat second {};
-    bool rewritten = false;
-    for (int attempt = 0; attempt < 50 && !rewritten; ++attempt) {
-        pause(0.1);
-        rewritten = stat(snapshotPath().c_str(), &second) == 0 &&
-                    (second.st_mtim.tv_sec != first.st_mtim.tv_sec || second.st_mtim.tv_nsec != first.st_mtim.tv_nsec);
-    }
-    EXPECT_TRUE(rewritten);
+    const auto rewritten = [&] {
+        struct stat second {};
+        return stat(snapshotPath().c_str(), &second) == 0 &&
+               (second.st_mtim.tv_sec != first.st_mtim.tv_sec || second.st_mtim.tv_nsec != first.st_mtim.tv_nsec);
+    };
+    Image before = windowPicture();
+    xdo({"keydown", "c"});
+    EXPECT_TRUE(waitUntil(rewritten));
+    xdo({"keyup", "c"});
+    EXPECT_TRUE(waitForFlashOver(before));
+    UnloadImage(before);
     EXPECT_FALSE(std::filesystem::exists(game.directory + "/screenshot000.png"));
     EXPECT_TRUE(stillRunning(game));
 }
@@ -98,34 +69,46 @@ TEST_F(PlayOnTheBinary, KibbleFromTheFoodPopupPutsABowlDownAndSpendsARation)
 {
     ASSERT_NO_FATAL_FAILURE(launch("play-kibble"));
     // Daylight whatever the clock says: T twice goes dawn, then day.
-    pressKey("t");
-    pressKey("t");
-    pause(0.3);
-    Image earlier = takePhoto();
+    ASSERT_NO_FATAL_FAILURE(pressKey("t"));
+    ASSERT_NO_FATAL_FAILURE(pressKey("t"));
+    Image earlier = windowPicture();
     ASSERT_NE(earlier.data, nullptr);
-    // Travel to the garden afresh: its two cats stand idle at x 448 and 806 for
-    // the next 3.5 s, and the ball rests at x 640.
-    clickAt(100, 23);
-    clickAt(170, 91, 0.1);
-    Image before = takePhoto();
+    // Travel to the garden afresh: its two cats stand idle at x 448 and 806, and
+    // the ball rests at x 640.
+    ASSERT_NO_FATAL_FAILURE(clickUntilChanged(100, 23, travelMenu));
+    ASSERT_NO_FATAL_FAILURE(clickUntilChanged(170, 91, travelMenu));
+    Image before = windowPicture();
     ASSERT_NE(before.data, nullptr);
 
-    clickAt(729, 682, 0.1);   // "Food & Care v"
-    // "Kibble (3)" at x 670: the bowl goes down there, clear of the ball, and
-    // the photo comes before the cats that walk to it can hide it.
-    Image after = clickThenPhoto(670, 507);
-    ASSERT_NE(after.data, nullptr);
-    keep(before, game.directory, "before.png");
-    keep(after, game.directory, "after.png");
-
-    // The kibble bowl's blue body, rim and inside stand on the ground line under the click.
+    ASSERT_NO_FATAL_FAILURE(clickUntilChanged(729, 682, foodPopup));   // "Food & Care v"
+    // "Kibble (3)" at x 670: the bowl goes down there, clear of the ball; it is
+    // looked for from the first frame after the click on, before a cat can have
+    // walked over it. The kibble bowl's blue body, rim and inside stand on the
+    // ground line under the click.
     const Rectangle bowl = {652, 452, 36, 22};
     EXPECT_LT(bluishPixels(before, bowl), 10);
-    EXPECT_GT(bluishPixels(after, bowl), 150);
+    moveTo(670, 507);
+    xdo({"mousedown", "1"});
+    Image after = {};
+    EXPECT_TRUE(waitUntil([&] {
+        UnloadImage(after);
+        after = windowPicture();
+        return after.data != nullptr && bluishPixels(after, bowl) > 150;
+    })) << "no bowl under the click";
+    xdo({"mouseup", "1"});
+    ASSERT_NE(after.data, nullptr);
+    keep(before, "before.png");
+    keep(after, "after.png");
+
     // "Rations: 3/3" became "Rations: 2/3": travel kept the count, the kibble spent one.
     const Rectangle counter = {1018, 12, 96, 22};
     EXPECT_EQ(strongDifferences(earlier, before, counter, 100), 0);
     EXPECT_GT(strongDifferences(before, after, counter, 100), 4);
+    // The save, which no cat can cover, counts the same.
+    ASSERT_TRUE(seeAFrame());
+    ASSERT_NO_FATAL_FAILURE(pressKey("Escape"));
+    ASSERT_NO_FATAL_FAILURE(clickGuiButton(503, 509));
+    EXPECT_NE(waitForFile(game.directory + "/tamsel-save.json").find(R"("kibblePortions":2,)"), std::string::npos);
     EXPECT_TRUE(stillRunning(game));
     UnloadImage(earlier);
     UnloadImage(before);
@@ -135,29 +118,25 @@ TEST_F(PlayOnTheBinary, KibbleFromTheFoodPopupPutsABowlDownAndSpendsARation)
 TEST_F(PlayOnTheBinary, TravellingThroughTheTopBarChangesTheScene)
 {
     ASSERT_NO_FATAL_FAILURE(launch("play-travel"));
-    pressKey("t");
-    pressKey("t");
-    pause(0.3);
+    ASSERT_NO_FATAL_FAILURE(pressKey("t"));
+    ASSERT_NO_FATAL_FAILURE(pressKey("t"));
     Image garden = takePhoto();
     ASSERT_NE(garden.data, nullptr);
     Image gardenAgain = takePhoto();
     ASSERT_NE(gardenAgain.data, nullptr);
 
-    clickAt(100, 23);    // the location button opens the travel menu
-    clickAt(170, 138);   // "The School"
-    moveTo(900, 300);    // out of the way of the top bar
-    pause(0.3);
+    ASSERT_NO_FATAL_FAILURE(clickUntilChanged(100, 23, travelMenu));    // the location button opens the travel menu
+    ASSERT_NO_FATAL_FAILURE(clickUntilChanged(170, 138, travelMenu));   // "The School"
     Image school = takePhoto();
     ASSERT_NE(school.data, nullptr);
-    keep(garden, game.directory, "garden.png");
-    keep(school, game.directory, "school.png");
+    keep(garden, "garden.png");
+    keep(gardenAgain, "garden-again.png");
+    keep(school, "school.png");
 
-    // The scenery between the top bar and the action bar: the garden stays the
-    // garden from photo to photo, and the school is another picture.
-    const Rectangle scenery = {0, 70, 1280, 580};
-    const int pixels = 1280 * 580;
-    EXPECT_LT(strongDifferences(garden, gardenAgain, scenery, 60), pixels / 50);
-    EXPECT_GT(strongDifferences(garden, school, scenery, 60), pixels / 5);
+    // The scenery around the cats' band: the garden stays the garden from photo
+    // to photo, and the school is another picture.
+    EXPECT_LT(sceneryDifferences(garden, gardenAgain, 60), sceneryPixels / 50);
+    EXPECT_GT(sceneryDifferences(garden, school, 60), sceneryPixels / 5);
     // The location button's text changed with it.
     EXPECT_GT(strongDifferences(garden, school, {46, 12, 140, 22}, 100), 20);
     EXPECT_TRUE(stillRunning(game));

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "game_driver.h"
+#include "waiting.h"
 
 static const char* const pulseaudioBinary = "/usr/bin/pulseaudio";
 static const char* const parecBinary = "/usr/bin/parec";
@@ -80,16 +81,12 @@ static PulseServer startPulseServer()
                         "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket},
                        {"HOME=" + home, "XDG_RUNTIME_DIR=" + runtime}, root + "/server-output.txt");
     const std::string address = "unix:" + socket;
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        pause(0.1);
-        if (!std::filesystem::exists(socket)) continue;
-        const ProcessResult info = runProcess({pactlBinary, "--server=" + address, "info"}, {}, "", 5.0);
-        if (info.exitStatus == 0) {
-            server.address = address;
-            return server;
-        }
-    }
-    endChild(server.pid, SIGTERM);
+    const bool up = waitUntil([&] {
+        return std::filesystem::exists(socket) &&
+               runProcess({pactlBinary, "--server=" + address, "info"}, {}, "", 5.0).exitStatus == 0;
+    });
+    if (up) server.address = address;
+    else endChild(server.pid, SIGTERM);
     return server;
 }
 
@@ -99,6 +96,18 @@ struct Recording {
     std::string file;
 };
 
+// One second of the recording's samples, in bytes.
+static constexpr size_t bytesPerSecond = 44100 * 2;
+
+static size_t recordedBytes(const Recording& recording)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(recording.file, error);
+    return error ? 0 : static_cast<size_t>(size);
+}
+
+// Starts recording and waits until the stream delivers samples, so that nothing
+// played from here on is missed.
 static Recording startRecording(const PulseServer& server, const std::string& file)
 {
     Recording recording;
@@ -106,18 +115,20 @@ static Recording startRecording(const PulseServer& server, const std::string& fi
     recording.pid = spawn({parecBinary, "--server=" + server.address, std::string("--device=") + sinkName + ".monitor",
                            "--format=s16le", "--rate=44100", "--channels=1", "--raw"},
                           {}, file);
-    pause(0.3);   // the stream is up before anything is played
+    waitUntil([&] { return recordedBytes(recording) > 0; });
     return recording;
 }
 
-// Stops the recording and returns its loudest sample.
-static int stopRecording(Recording& recording)
+// Stops the recording once it holds `seconds` of sound past `from` bytes, and
+// returns the loudest sample from there on.
+static int stopRecording(Recording& recording, size_t from, double seconds)
 {
-    pause(0.2);
+    const size_t wanted = from + static_cast<size_t>(seconds * bytesPerSecond);
+    waitUntil([&] { return recordedBytes(recording) >= wanted; });
     endChild(recording.pid, SIGTERM);
     const std::string bytes = fileText(recording.file);
     int peak = 0;
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    for (size_t i = from & ~size_t{1}; i + 1 < bytes.size(); i += 2) {
         const int16_t sample = static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) |
                                                     (static_cast<uint8_t>(bytes[i + 1]) << 8));
         peak = std::max(peak, std::abs(static_cast<int>(sample)));
@@ -150,15 +161,26 @@ protected:
         launch(scratch, environment);
     }
 
-    // Records while `play` runs, when there is a server to listen on; -1 when not listening.
+    // Records while `play` runs and for a while after, when there is a server to
+    // listen on; -1 when not listening. What was recorded before `play` is not counted.
     template <typename Play>
     int loudestWhile(const std::string& name, Play play)
     {
         Recording recording;
         if (listening()) recording = startRecording(server, game.directory + "/" + name + ".raw");
+        const size_t from = listening() ? recordedBytes(recording) : 0;
         play();
-        pause(1.2);   // let the sound reach the monitor
-        return listening() ? stopRecording(recording) : -1;
+        // long enough for the longest sound to have reached the monitor
+        const size_t playedUntil = listening() ? recordedBytes(recording) : 0;
+        return listening() ? stopRecording(recording, from, (playedUntil - from) / double(bytesPerSecond) + 1.2) : -1;
+    }
+
+    // The top bar's mute button, pressed until its icon changed.
+    void clickMute()
+    {
+        const Rectangle pill = {1220, 8, 46, 30};
+        ASSERT_TRUE(moveOntoPill(1243, 23, pill));
+        ASSERT_NO_FATAL_FAILURE(clickUntilChanged(1243, 23, {1232, 14, 22, 18}, 0.05));
     }
 
     inline static PulseServer server;
@@ -173,6 +195,7 @@ TEST_F(SoundOnTheBinary, MelodyAndShutterAreHeard)
         std::filesystem::remove(snapshotPath());
         pressKey("c");
     });
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(stillRunning(game));
     Image photo = loadPhoto();
     EXPECT_NE(photo.data, nullptr) << "the photo is written with its sound";
@@ -189,17 +212,18 @@ TEST_F(SoundOnTheBinary, MelodyAndShutterAreHeard)
 TEST_F(SoundOnTheBinary, MutedGameStartsNothingAndUnmutingStartsNothing)
 {
     ASSERT_NO_FATAL_FAILURE(launchWithSound("sound-muted"));
-    clickAt(1243, 23);   // the top bar's mute button
+    ASSERT_NO_FATAL_FAILURE(clickMute());
     const int muted = loudestWhile("muted", [this] {
         std::filesystem::remove(snapshotPath());
         pressKey("c");
         pressKey("m");
     });
+    ASSERT_FALSE(HasFatalFailure());
     Image photo = loadPhoto();
     EXPECT_NE(photo.data, nullptr) << "a photo while muted is still written";
     UnloadImage(photo);
 
-    clickAt(1243, 23);   // unmute
+    ASSERT_NO_FATAL_FAILURE(clickMute());   // unmute
     const int unmuted = loudestWhile("unmuted", [] {});
     const int melody = loudestWhile("melody", [this] { pressKey("m"); });
     EXPECT_TRUE(stillRunning(game));

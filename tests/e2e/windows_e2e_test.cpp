@@ -18,41 +18,13 @@
 #include <vector>
 
 #include "background_game.h"
+#include "game_driver.h"
 #include "process_harness.h"
+#include "waiting.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string standardError(const RunningGame& game)
-{
-    return fileText(game.directory + "/stderr.txt");
-}
-
-// Waits until the file exists and reads it; empty when it never appeared.
-std::string waitForFile(const fs::path& path, double timeoutSeconds)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (fs::is_regular_file(path)) {
-            pause(0.1);
-            return fileText(path.string());
-        }
-        pause(0.05);
-    }
-    return "";
-}
-
-// Waits until the game's standard error holds the text.
-bool waitForLog(const RunningGame& game, const std::string& text, double timeoutSeconds)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (standardError(game).find(text) != std::string::npos) return true;
-        pause(0.05);
-    }
-    return false;
-}
 
 // The names of temporary save files left in the folder, one a line.
 std::string temporarySaveFiles(const fs::path& directory)
@@ -87,93 +59,33 @@ std::string saveTail(const std::string& location, int kibble)
     return ::testing::AssertionSuccess();
 }
 
-class PlayerAtTheWindows : public testing::Test {
+class PlayerAtTheWindows : public PlayingTheGame {
 protected:
-    static void SetUpTestSuite() { display = startVirtualDisplay(); }
-    static void TearDownTestSuite() { stopVirtualDisplay(display); }
-
-    void SetUp() override { ASSERT_FALSE(display.name.empty()) << "Xvfb did not start"; }
-    void TearDown() override
-    {
-        if (HasFailure() && game.pid > 0) std::cerr << standardError(game);
-        stopGame(game);
-    }
-
-    // Starts the game in a fresh directory and waits for its window.
+    // Starts the game in a fresh directory that `prepare` has set up.
     void launch(const std::string& scratch)
     {
         const fs::path directory = makeScratchDirectory(scratch);
         prepare(directory);
-        game = startGame(directory.string(), {"DISPLAY=" + display.name}, 20000);
-        const ProcessResult search =
-            xdotool({"search", "--sync", "--onlyvisible", "--name", "^Tamsel$"}, 30.0);
-        ASSERT_EQ(search.exitStatus, 0) << search.standardError << standardError(game);
-        window = search.standardOutput.substr(0, search.standardOutput.find('\n'));
-        ASSERT_FALSE(window.empty());
-        ASSERT_TRUE(waitForLog(game, "info: Initialized Tamsel", 20.0)) << standardError(game);
-        // Without a window manager the keys go to the window under the pointer.
-        moveTo(640, 360);
-        pause(0.5);
+        GameStartOptions options;
+        options.frameLimit = 20000;
+        ASSERT_NO_FATAL_FAILURE(launchIn(directory.string(), options));
     }
 
     virtual void prepare(const fs::path&) {}
 
-    ProcessResult xdotool(const std::vector<std::string>& words, double timeoutSeconds = 10.0)
-    {
-        std::vector<std::string> arguments = {"xdotool"};
-        arguments.insert(arguments.end(), words.begin(), words.end());
-        return runProcess({"/bin/sh", "-c", commandLine(arguments)}, {"DISPLAY=" + display.name}, "", timeoutSeconds);
-    }
-
-    static std::string commandLine(const std::vector<std::string>& words)
-    {
-        std::string line = "exec";
-        for (const std::string& word : words) line += " '" + word + "'";
-        return line;
-    }
-
-    // The pointer to a point of the window, in window pixels.
-    void moveTo(int x, int y)
-    {
-        xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y)});
-        pause(0.15);
-    }
-
-    // A click held long enough for the game to see the button go down and come up.
-    void clickAt(int x, int y)
-    {
-        moveTo(x, y);
-        xdotool({"mousedown", "1"});
-        pause(0.2);
-        xdotool({"mouseup", "1"});
-        pause(0.4);
-    }
-
-    void pressKey(const std::string& key)
-    {
-        xdotool({"keydown", key});
-        pause(0.2);
-        xdotool({"keyup", key});
-        pause(0.4);
-    }
-
     // "Quit" ends the run at once, with the shutdown line and status 0.
     void quitAt(int x, int y)
     {
-        clickAt(x, y);
-        ASSERT_TRUE(waitForExit(game, 20.0)) << "still running after Quit\n" << standardError(game);
+        ASSERT_NO_FATAL_FAILURE(clickGuiButton(x, y));
+        ASSERT_TRUE(waitForExit(game, generousSeconds)) << "still running after Quit\n" << gameOutput(game);
         EXPECT_EQ(game.exitStatus, 0);
-        const std::string log = gameLogLines(standardError(game));
+        const std::string log = gameLogLines(gameOutput(game));
         EXPECT_NE(log.find("info: Tamsel engine shutdown cleanly after "), std::string::npos) << log;
         EXPECT_EQ(log.find("Reached target frame limit"), std::string::npos) << log;
     }
 
-    static VirtualDisplay display;
-    RunningGame game;
-    std::string window;
+    std::string savedText() const { return waitForFile(fs::path(game.directory) / "tamsel-save.json"); }
 };
-
-VirtualDisplay PlayerAtTheWindows::display;
 
 // Canvas points inside the controls, at full size.
 constexpr int saveGameX = 503, buttonRowY = 509;
@@ -185,44 +97,44 @@ constexpr int kibbleRationsX = 785, editRowY = 288;
 
 TEST_F(PlayerAtTheWindows, SaveGameWritesTheGardenWithThreeRations)
 {
-    launch("windows-save-garden");
-    pressKey("Escape");
-    clickAt(saveGameX, buttonRowY);
-    const std::string text = waitForFile(fs::path(game.directory) / "tamsel-save.json", 10.0);
-    EXPECT_TRUE(isSaveLine(text, saveTail("Public Garden", 3)));
-    EXPECT_TRUE(waitForLog(game, "info: Game saved to tamsel-save.json\n", 5.0)) << standardError(game);
+    ASSERT_NO_FATAL_FAILURE(launch("windows-save-garden"));
+    ASSERT_NO_FATAL_FAILURE(pressKey("Escape"));
+    ASSERT_NO_FATAL_FAILURE(clickGuiButton(saveGameX, buttonRowY));
+    EXPECT_TRUE(isSaveLine(savedText(), saveTail("Public Garden", 3)));
+    EXPECT_TRUE(waitForLog(game, "info: Game saved to tamsel-save.json\n"));
     EXPECT_EQ(temporarySaveFiles(game.directory), "");
-    quitAt(quitX, buttonRowY);
+    ASSERT_NO_FATAL_FAILURE(quitAt(quitX, buttonRowY));
 }
 
 TEST_F(PlayerAtTheWindows, InspectorTravelAndRationsReachTheSave)
 {
-    launch("windows-inspector-rooftop");
-    pressKey("F3");
-    clickAt(rooftopX, travelRowY);
-    clickAt(kibbleRationsX, editRowY);
-    pressKey("Escape");   // closes the inspector
-    pressKey("Escape");   // opens the settings window
-    clickAt(saveGameX, buttonRowY);
-    const std::string text = waitForFile(fs::path(game.directory) / "tamsel-save.json", 10.0);
-    EXPECT_TRUE(isSaveLine(text, saveTail("The Rooftop Alley", 8)));
-    quitAt(quitX, buttonRowY);
+    ASSERT_NO_FATAL_FAILURE(launch("windows-inspector-rooftop"));
+    ASSERT_NO_FATAL_FAILURE(pressKey("F3"));
+    ASSERT_NO_FATAL_FAILURE(clickGuiButton(rooftopX, travelRowY));
+    ASSERT_NO_FATAL_FAILURE(clickGuiButton(kibbleRationsX, editRowY));
+    ASSERT_NO_FATAL_FAILURE(pressKey("Escape"));   // closes the inspector
+    ASSERT_NO_FATAL_FAILURE(pressKey("Escape"));   // opens the settings window
+    ASSERT_NO_FATAL_FAILURE(clickGuiButton(saveGameX, buttonRowY));
+    EXPECT_TRUE(isSaveLine(savedText(), saveTail("The Rooftop Alley", 8)));
+    ASSERT_NO_FATAL_FAILURE(quitAt(quitX, buttonRowY));
 }
 
 TEST_F(PlayerAtTheWindows, ButtonsAnswerWhereTheyAreDrawnInAHalfSizeWindow)
 {
-    launch("windows-half-size");
-    ASSERT_EQ(xdotool({"windowsize", window, "640", "360"}).exitStatus, 0);
-    pause(0.8);
-    const ProcessResult geometry = xdotool({"getwindowgeometry", window});
-    ASSERT_NE(geometry.standardOutput.find("640x360"), std::string::npos) << geometry.standardOutput;
+    ASSERT_NO_FATAL_FAILURE(launch("windows-half-size"));
+    ASSERT_EQ(xdo({"windowsize", game.window, "640", "360"}).exitStatus, 0);
+    EXPECT_TRUE(waitUntil([&] {
+        return xdo({"getwindowgeometry", game.window}).standardOutput.find("640x360") != std::string::npos;
+    }));
+    // The canvas is shown at half size once a frame has drawn it so.
+    windowScale = 0.5;
+    ASSERT_TRUE(waitForPicture([&](const Image& now) { return now.width == 640 && showsTheActionBar(now); }));
 
-    pressKey("Escape");
-    // The canvas is shown at half size: each button is where it is drawn.
-    clickAt(saveGameX / 2, buttonRowY / 2);
-    const std::string text = waitForFile(fs::path(game.directory) / "tamsel-save.json", 10.0);
-    EXPECT_TRUE(isSaveLine(text, saveTail("Public Garden", 3)));
-    quitAt(quitX / 2, buttonRowY / 2);
+    ASSERT_NO_FATAL_FAILURE(pressKey("Escape"));
+    // Each button is where it is drawn.
+    ASSERT_NO_FATAL_FAILURE(clickGuiButton(saveGameX / 2, buttonRowY / 2));
+    EXPECT_TRUE(isSaveLine(savedText(), saveTail("Public Garden", 3)));
+    ASSERT_NO_FATAL_FAILURE(quitAt(quitX / 2, buttonRowY / 2));
 }
 
 namespace {
@@ -237,15 +149,15 @@ protected:
 
 TEST_F(PlayerWithBlockedSave, FailedSaveIsLoggedAndTheGameRunsOn)
 {
-    launch("windows-blocked-save");
-    pressKey("Escape");
-    clickAt(saveGameX, buttonRowY);
-    EXPECT_TRUE(waitForLog(game, "error: Failed to write tamsel-save.json: Is a directory\n", 10.0))
-        << standardError(game);
-    pause(1.0);
+    ASSERT_NO_FATAL_FAILURE(launch("windows-blocked-save"));
+    ASSERT_NO_FATAL_FAILURE(pressKey("Escape"));
+    ASSERT_NO_FATAL_FAILURE(clickGuiButton(saveGameX, buttonRowY));
+    EXPECT_TRUE(waitForLog(game, "error: Failed to write tamsel-save.json: Is a directory\n")) << gameOutput(game);
+    // frames go on after the failure
+    EXPECT_TRUE(seeAFrame());
     EXPECT_TRUE(stillRunning(game));
     EXPECT_TRUE(fs::is_directory(fs::path(game.directory) / "tamsel-save.json"));
     EXPECT_EQ(temporarySaveFiles(game.directory), "");
-    EXPECT_EQ(gameLogLines(standardError(game)).find("Game saved"), std::string::npos);
-    quitAt(quitX, buttonRowY);
+    EXPECT_EQ(gameLogLines(gameOutput(game)).find("Game saved"), std::string::npos);
+    ASSERT_NO_FATAL_FAILURE(quitAt(quitX, buttonRowY));
 }

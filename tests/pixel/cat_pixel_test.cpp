@@ -6,6 +6,7 @@
 #include <string>
 
 #include "canvas_capture.h"
+#include "picture_checks.h"
 #include "font_fixture.h"
 #include "render/cat_drawing.h"
 #include "render/font_manager.h"
@@ -35,13 +36,6 @@ Image captureCat(const Cat& cat, float clock)
         ClearBackground(paper);
         drawCat(cat, clock);
     });
-}
-
-// Pixels of `colour` (within `tolerance`) inside a rectangle.
-int countColour(const Image& image, Rectangle area, Color colour, int tolerance = 6)
-{
-    const int size = static_cast<int>(area.width) * static_cast<int>(area.height);
-    return size - countPixelsDifferentFrom(image, area, colour, tolerance);
 }
 
 // A box given in facing-relative offsets from (x, y), mirrored to the cat's side.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "canvas_capture.h"
+#include "picture_checks.h"
 #include "font_fixture.h"
 #include "render/compositor.h"
 #include "render/font_manager.h"
@@ -43,13 +44,6 @@ Image captureFrame(const World& world, const FrameExtras& extras = {})
     });
 }
 
-// Pixels of `colour` (within `tolerance`) inside a rectangle.
-int countColour(const Image& image, Rectangle area, Color colour, int tolerance = 6)
-{
-    const int size = static_cast<int>(area.width) * static_cast<int>(area.height);
-    return size - countPixelsDifferentFrom(image, area, colour, tolerance);
-}
-
 ::testing::AssertionResult colourNear(const Image& image, int x, int y, Color expected, int tolerance = 4)
 {
     const Color c = pixelAt(image, x, y);
@@ -58,19 +52,6 @@ int countColour(const Image& image, Rectangle area, Color colour, int tolerance 
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is (" << int(c.r) << ", " << int(c.g)
                                          << ", " << int(c.b) << ")";
-}
-
-// How many pixels of a rectangle differ between two pictures.
-int differingPixels(const Image& a, const Image& b, Rectangle area)
-{
-    int count = 0;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y)
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
-            const Color p = pixelAt(a, x, y);
-            const Color q = pixelAt(b, x, y);
-            if (p.r != q.r || p.g != q.g || p.b != q.b) ++count;
-        }
-    return count;
 }
 
 // The fur colour of each coat.
@@ -325,3 +306,160 @@ TEST(Frame, TheFlashCoversTheOverlayAndTheJournalCoversTheFlash)
 }
 
 }   // namespace
+
+namespace {
+
+// A time of day, a weather or a lightning flash: the layers that lie over the
+// world's things only some of the time.
+struct SometimesLayer {
+    const char* name;
+    void (*apply)(World& world);
+};
+
+void setPhase(World& world, DayPhase phase, float hour)
+{
+    world.timeOverride.phase = phase;
+    world.timeOverride.hour = hour;
+}
+
+const SometimesLayer sometimesLayers[] = {
+    {"dawn", [](World& world) { setPhase(world, DayPhase::dawn, 6.5f); }},
+    {"dusk", [](World& world) { setPhase(world, DayPhase::dusk, 18.5f); }},
+    {"night", [](World& world) { setPhase(world, DayPhase::night, 23.0f); }},
+    {"rain", [](World& world) { world.weatherEffects.weather = Weather::rain; }},
+    {"snow", [](World& world) { world.weatherEffects.weather = Weather::snow; }},
+    {"lightning",
+     [](World& world) {
+         world.weatherEffects.weather = Weather::rain;
+         world.weatherEffects.lightningFlash = 1.0f;
+     }},
+};
+
+// One of the world's things drawn in the middle of the stack, and a few pixels
+// inside it.
+struct MidStackThing {
+    const char* name;
+    void (*add)(World& world, FrameExtras& extras);
+    Rectangle core;
+};
+
+const MidStackThing midStackThings[] = {
+    {"a heart",
+     [](World&, FrameExtras& extras) {
+         Particle& heart = extras.particles.particles[0];
+         heart = Particle{};
+         heart.x = 900.0f;
+         heart.y = 200.0f;
+         heart.colour = {244, 63, 94, 255};
+         heart.lifetime = 1.4f;
+         heart.active = true;
+     },
+     {899, 199, 3, 3}},
+    {"a kibble bowl",
+     [](World& world, FrameExtras&) {
+         CareItem& bowl = world.foodBowls[0];
+         bowl = CareItem{};
+         bowl.x = 900.0f;
+         bowl.y = 560.0f;
+         bowl.amount = 100.0f;
+         bowl.lifetime = 60.0f;
+         world.foodBowlCount = 1;
+     },
+     {898, 561, 5, 2}},
+    {"a cat",
+     [](World& world, FrameExtras&) {
+         world.cats[0].x = 900.0f;
+         world.cats[0].state = CatState::idle;
+         world.cats[0].coat = Coat::orangeTabby;
+     },
+     {898, 447, 5, 3}},
+    {"the ball",
+     [](World& world, FrameExtras&) {
+         world.ball.pos = {900.0f, world.ball.floorY - world.ball.radius};
+     },
+     {897, 448, 3, 3}},
+};
+
+}  // namespace
+
+// The tints of the time of day and the weather and the lightning lie over the
+// world's things as over the scenery: a thing drawn above them would keep its
+// daylight colours at night or in rain.
+TEST(Frame, TheWorldsThingsLieUnderEveryTintAndFlash)
+{
+    for (const MidStackThing& thing : midStackThings) {
+        World bareDay = noonWorld(Location::garden);
+        bareDay.catCount = 1;
+        bareDay.cats[0].x = 200.0f;
+        bareDay.ball.pos = {200.0f, bareDay.ball.floorY - bareDay.ball.radius};
+        World day = bareDay;
+        FrameExtras bareExtras;
+        FrameExtras extras;
+        thing.add(day, extras);
+        Image withThing = captureFrame(day, extras);
+        Image withoutThing = captureFrame(bareDay, bareExtras);
+        const int corePixels = static_cast<int>(thing.core.width * thing.core.height);
+        ASSERT_EQ(strongDifferences(withThing, withoutThing, thing.core, 20), corePixels)
+            << thing.name << " is not drawn where the test looks";
+        for (const SometimesLayer& layer : sometimesLayers) {
+            World tinted = day;
+            layer.apply(tinted);
+            Image under = captureFrame(tinted, extras);
+            EXPECT_EQ(strongDifferences(withThing, under, thing.core, 3), corePixels)
+                << thing.name << " keeps its daylight colours under the " << layer.name;
+            UnloadImage(under);
+        }
+        UnloadImage(withThing);
+        UnloadImage(withoutThing);
+    }
+}
+
+namespace {
+
+struct BowlContent {
+    const char* name;
+    bool water;
+    Color content;
+    Color morsel;   // the kibble's two morsels; none in water
+};
+
+}  // namespace
+
+// A bowl's food or water is an ellipse of 10f x 3.5f for f = amount / 100: its
+// area falls with the square of what is left, and it goes when the bowl is empty.
+TEST(Frame, ABowlsContentShrinksAsItIsEatenOrDrunk)
+{
+    const BowlContent bowls[] = {
+        {"kibble", false, {138, 80, 36, 255}, {164, 99, 50, 255}},
+        {"water", true, {56, 189, 248, 255}, {0, 0, 0, 0}},
+    };
+    const float amounts[] = {100.0f, 75.0f, 50.0f, 25.0f};
+    for (const BowlContent& bowl : bowls) {
+        int previous = 0;
+        int fullMorsels = -1;
+        for (const float amount : amounts) {
+            World world = noonWorld(Location::garden);
+            world.catCount = 0;
+            CareItem& item = bowl.water ? world.waterBowls[0] : world.foodBowls[0];
+            item = CareItem{};
+            item.x = 900.0f;
+            item.y = 560.0f;
+            item.amount = amount;
+            item.lifetime = 60.0f;
+            (bowl.water ? world.waterBowlCount : world.foodBowlCount) = 1;
+            Image picture = captureFrame(world);
+            const int content = countNear(picture, {880, 540, 40, 24}, bowl.content, 3);
+            const float f = amount / 100.0f;
+            const float area = 3.14159f * 10.0f * f * 3.5f * f;
+            EXPECT_NEAR(content, area, area * 0.3f + 6.0f) << bowl.name << " at " << amount;
+            if (previous > 0) EXPECT_LT(content, previous) << bowl.name << " at " << amount;
+            previous = content;
+            // the morsels shrink with the food: two circles of 1.5f and 1.4f
+            const int morsels = bowl.water ? 0 : countNear(picture, {880, 540, 40, 24}, bowl.morsel, 3);
+            if (fullMorsels < 0) fullMorsels = morsels;
+            if (!bowl.water && amount == 100.0f) EXPECT_GT(morsels, 6) << bowl.name;
+            if (!bowl.water && amount == 25.0f) EXPECT_LT(morsels, fullMorsels / 2) << bowl.name;
+            UnloadImage(picture);
+        }
+    }
+}

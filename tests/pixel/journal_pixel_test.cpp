@@ -5,17 +5,12 @@
 #include <cstdlib>
 
 #include "canvas_capture.h"
+#include "picture_checks.h"
 #include "render/font_manager.h"
 #include "render/journal.h"
 #include "world/badges.h"
 
 namespace {
-
-bool near(Color actual, Color expected, int tolerance)
-{
-    return std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
-           std::abs(actual.b - expected.b) <= tolerance;
-}
 
 // The journal over an opaque black picture, with raylib's default font.
 Image journalPicture(const BadgeStats& stats)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "canvas_capture.h"
+#include "picture_checks.h"
 #include "render/props_drawing.h"
 #include "render/toys_drawing.h"
 
@@ -13,21 +14,6 @@ namespace {
 
 constexpr Color blank = {0, 0, 0, 0};
 constexpr Rectangle wholeCanvas = {0, 0, 1280, 720};
-
-bool near(Color a, Color b, int tolerance)
-{
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-
-// How many pixels of the rectangle are within `tolerance` of `colour` in red, green and blue.
-int countPixelsNear(const Image& image, Rectangle area, Color colour, int tolerance)
-{
-    int count = 0;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y)
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x)
-            if (near(pixelAt(image, x, y), colour, tolerance)) ++count;
-    return count;
-}
 
 std::string text(Color c)
 {
@@ -223,7 +209,7 @@ TEST(GardenBirds, BeakAndWingShowWhicheverWayTheBirdFaces)
             << c.what << ": beak pixel " << text(pixelAt(picture, c.beakX, c.beakY));
         // The flapping wing reaches below the body; the folded one lies on the back.
         const Rectangle belowBody = {630, 303, 20, 5};
-        const int wingBelow = countPixelsNear(picture, belowBody, wingBrown, 0);
+        const int wingBelow = countNear(picture, belowBody, wingBrown, 0);
         const int foldedX = 640 - c.facing;
         if (c.flappingWing) {
             EXPECT_GT(wingBelow, 5) << c.what;
@@ -404,7 +390,7 @@ TEST(Toys, TheAimPreviewShowsWhileDraggingWithAnyTool)
         Image dragging = drawToysOn(BLACK, world, tool, aim, {540.0f, 500.0f});
         aim.dragging = false;
         Image idle = drawToysOn(BLACK, world, tool, aim, {540.0f, 500.0f});
-        EXPECT_GT(countPixelsNear(dragging, dotsArea, {180, 180, 180, 255}, 2), 100) << "tool " << tagOf(tool);
+        EXPECT_GT(countNear(dragging, dotsArea, {180, 180, 180, 255}, 2), 100) << "tool " << tagOf(tool);
         EXPECT_EQ(countPixelsDifferentFrom(idle, dotsArea, BLACK, 0), 0) << "tool " << tagOf(tool);
         UnloadImage(dragging);
         UnloadImage(idle);

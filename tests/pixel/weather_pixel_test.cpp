@@ -7,6 +7,7 @@
 #include <string>
 
 #include "canvas_capture.h"
+#include "picture_checks.h"
 #include "render/compositor.h"
 #include "render/font_manager.h"
 #include "render/hint_bar.h"
@@ -21,11 +22,6 @@ constexpr Rectangle wholeCanvas = {0, 0, 1280, 720};
 std::string text(Color c)
 {
     return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
-}
-
-bool near(Color a, Color b, int tolerance)
-{
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
 World worldAt(Location location, DayPhase phase, Weather weather, SeasonSetting season)

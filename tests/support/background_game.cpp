@@ -67,8 +67,10 @@ RunningGame startProgram(const std::string& directory, const std::vector<std::st
 
 bool stillRunning(const RunningGame& game)
 {
-    int status = 0;
-    return game.pid > 0 && waitpid(game.pid, &status, WNOHANG) == 0;
+    // looked at without reaping, so that waitForExit still finds the status
+    siginfo_t info = {};
+    return game.pid > 0 && waitid(P_PID, static_cast<id_t>(game.pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid == 0;
 }
 
 bool waitForExit(RunningGame& game, double timeoutSeconds)

@@ -18,7 +18,8 @@ HOME=$dir/home XDG_RUNTIME_DIR=$dir/run pulseaudio -n --daemonize=no --exit-idle
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$dir"' EXIT
 
-for _ in $(seq 50); do
+# a busy machine can take a while to start it
+for _ in $(seq 600); do
     if [ -S "$dir/native" ] && pactl --server="unix:$dir/native" info >/dev/null 2>&1; then
         PULSE_SERVER="unix:$dir/native" "$@"
         exit $?

@@ -17,8 +17,10 @@
 
 #include "background_game.h"
 #include "game_driver.h"
+#include "picture_checks.h"
 #include "process_harness.h"
 #include "raylib.h"
+#include "waiting.h"
 #include "wine_runner.h"
 
 namespace fs = std::filesystem;
@@ -27,20 +29,6 @@ namespace {
 
 const std::string banner = "Tamsel Native Engine v0.1.5-native\n";
 const std::string startLine = "info: Initialized Tamsel v0.1.5-native window (1280x720 @ 60 FPS)\n";
-
-// Waits until the file exists and reads it; empty when it never appeared.
-std::string waitForFile(const fs::path& path, double timeoutSeconds)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (fs::is_regular_file(path)) {
-            pause(0.2);
-            return fileText(path.string());
-        }
-        pause(0.05);
-    }
-    return "";
-}
 
 // One line of the save file around a timestamp in whole seconds, as milliseconds.
 ::testing::AssertionResult isGardenSave(const std::string& text)
@@ -75,21 +63,6 @@ fs::path plantBait(const fs::path& path)
     return path;
 }
 
-// Pixels in a rectangle that differ by more than `threshold` in some channel.
-int strongDifferences(const Image& a, const Image& b, Rectangle area, int threshold)
-{
-    int count = 0;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
-            const Color p = GetImageColor(a, x, y);
-            const Color q = GetImageColor(b, x, y);
-            if (std::abs(p.r - q.r) > threshold || std::abs(p.g - q.g) > threshold || std::abs(p.b - q.b) > threshold)
-                ++count;
-        }
-    }
-    return count;
-}
-
 }  // namespace
 
 class TamselExeUnderWine : public PlayingTheGame {
@@ -111,11 +84,6 @@ protected:
         ASSERT_TRUE(fs::exists(windowsGameBinary())) << windowsGameBinary() << " is missing: make windows builds it";
         ASSERT_TRUE(wineReady) << "wine could not make its prefix";
     }
-    void TearDown() override
-    {
-        if (HasFailure() && game.pid > 0) std::cerr << fileText(game.directory + "/stderr.txt");
-        PlayingTheGame::TearDown();
-    }
 
     static std::vector<std::string> onDisplay(std::vector<std::string> environment = {})
     {
@@ -136,33 +104,25 @@ protected:
         const fs::path directory = makeScratchDirectory(scratch);
         if (prepare) prepare(directory);
         ASSERT_NO_FATAL_FAILURE(launchCommand(directory.string(), windowsGameCommand({"--test-frames", "20000"})));
-        ASSERT_TRUE(waitForLog(startLine, 30.0)) << fileText(game.directory + "/stderr.txt");
-    }
-
-    bool waitForLog(const std::string& text, double timeoutSeconds)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (fileText(game.directory + "/stderr.txt").find(text) != std::string::npos) return true;
-            pause(0.05);
-        }
-        return false;
+        ASSERT_TRUE(waitForLog(game, startLine)) << gameOutput(game);
     }
 
     // Esc opens the settings window, and its "Save Game" button saves.
     void saveFromTheSettings()
     {
-        pressKey("Escape");
-        clickAt(503, 509);
+        ASSERT_NO_FATAL_FAILURE(pressKey("Escape"));
+        ASSERT_NO_FATAL_FAILURE(clickGuiButton(503, 509));
     }
+
+    std::string savedText() const { return waitForFile(fs::path(game.directory) / "tamsel-save.json"); }
 
     // "Quit" in the settings window: the normal end, status 0.
     void quit()
     {
-        clickAt(776, 509);
-        ASSERT_TRUE(waitForExit(game, 30.0)) << "still running after Quit";
+        ASSERT_NO_FATAL_FAILURE(clickGuiButton(776, 509));
+        ASSERT_TRUE(waitForExit(game, generousSeconds)) << "still running after Quit";
         EXPECT_EQ(game.exitStatus, 0);
-        EXPECT_NE(gameLogLines(fileText(game.directory + "/stderr.txt")).find("info: Tamsel engine shutdown cleanly after "),
+        EXPECT_NE(gameLogLines(gameOutput(game)).find("info: Tamsel engine shutdown cleanly after "),
                   std::string::npos);
     }
 
@@ -257,11 +217,10 @@ TEST_F(TamselExeUnderWine, CtrlCInTheConsoleEndsWithTheNormalShutdown)
 TEST_F(TamselExeUnderWine, SaveGameWritesTheSaveFile)
 {
     ASSERT_NO_FATAL_FAILURE(launchExe("wine-save"));
-    saveFromTheSettings();
-    const std::string text = waitForFile(fs::path(game.directory) / "tamsel-save.json", 15.0);
-    EXPECT_TRUE(isGardenSave(text));
-    EXPECT_TRUE(waitForLog("info: Game saved to tamsel-save.json\n", 5.0));
-    quit();
+    ASSERT_NO_FATAL_FAILURE(saveFromTheSettings());
+    EXPECT_TRUE(isGardenSave(savedText()));
+    EXPECT_TRUE(waitForLog(game, "info: Game saved to tamsel-save.json\n"));
+    ASSERT_NO_FATAL_FAILURE(quit());
     std::vector<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(game.directory))
         names.push_back(entry.path().filename().string());
@@ -275,13 +234,14 @@ TEST_F(TamselExeUnderWine, FailedSaveIsLoggedAndTheGameRunsOn)
     ASSERT_NO_FATAL_FAILURE(launchExe("wine-blocked-save", [](const fs::path& directory) {
         fs::create_directory(directory / "tamsel-save.json");
     }));
-    saveFromTheSettings();
-    EXPECT_TRUE(waitForLog("error: Failed to write tamsel-save.json: Is a directory\n", 15.0));
-    pause(1.0);
+    ASSERT_NO_FATAL_FAILURE(saveFromTheSettings());
+    EXPECT_TRUE(waitForLog(game, "error: Failed to write tamsel-save.json: Is a directory\n"));
+    // frames go on after the failure
+    EXPECT_TRUE(seeAFrame());
     EXPECT_TRUE(stillRunning(game));
     EXPECT_TRUE(fs::is_directory(fs::path(game.directory) / "tamsel-save.json"));
-    EXPECT_EQ(fileText(game.directory + "/stderr.txt").find("Game saved"), std::string::npos);
-    quit();
+    EXPECT_EQ(gameOutput(game).find("Game saved"), std::string::npos);
+    ASSERT_NO_FATAL_FAILURE(quit());
 }
 
 // Links planted at the names a writer might pick for its temporary file never
@@ -296,13 +256,13 @@ TEST_F(TamselExeUnderWine, PlantedLinksNeverRedirectTheSave)
         for (int process = 4; process <= 2048; process += 4)
             fs::create_symlink(outside, directory / ("tamsel-save.json." + std::to_string(process) + "-0.tmp"));
     }));
-    saveFromTheSettings();
-    EXPECT_TRUE(isGardenSave(waitForFile(fs::path(game.directory) / "tamsel-save.json", 15.0)));
-    EXPECT_TRUE(waitForLog("info: Game saved to tamsel-save.json\n", 5.0));
+    ASSERT_NO_FATAL_FAILURE(saveFromTheSettings());
+    EXPECT_TRUE(isGardenSave(savedText()));
+    EXPECT_TRUE(waitForLog(game, "info: Game saved to tamsel-save.json\n"));
     EXPECT_EQ(fileText(outside.string()), bait);
     EXPECT_TRUE(fs::is_symlink(fs::path(game.directory) / "tamsel-save.json.tmp"));
     EXPECT_FALSE(fs::is_symlink(fs::path(game.directory) / "tamsel-save.json"));
-    quit();
+    ASSERT_NO_FATAL_FAILURE(quit());
 }
 
 // C writes the window as a 1280 x 720 PNG, and in daylight the start picture
@@ -311,8 +271,8 @@ TEST_F(TamselExeUnderWine, SnapshotIsTheGardenAsOnLinux)
 {
     ASSERT_NO_FATAL_FAILURE(launchExe("wine-snapshot"));
     // Daylight whatever the clock says: T twice goes dawn, then day.
-    pressKey("t");
-    pressKey("t");
+    ASSERT_NO_FATAL_FAILURE(pressKey("t"));
+    ASSERT_NO_FATAL_FAILURE(pressKey("t"));
     Image windows = takePhoto();
     ASSERT_NE(windows.data, nullptr) << "no tamsel-snapshot.png in the working directory";
     EXPECT_EQ(windows.width, 1280);
@@ -327,12 +287,11 @@ TEST_F(TamselExeUnderWine, SnapshotIsTheGardenAsOnLinux)
 
     // The Linux build, played the same way, draws the same scenery.
     ASSERT_NO_FATAL_FAILURE(launch("wine-snapshot-linux"));
-    pressKey("t");
-    pressKey("t");
+    ASSERT_NO_FATAL_FAILURE(pressKey("t"));
+    ASSERT_NO_FATAL_FAILURE(pressKey("t"));
     Image linux = takePhoto();
     ASSERT_NE(linux.data, nullptr);
-    const Rectangle scenery = {0, 70, 1280, 580};
-    EXPECT_LT(strongDifferences(windows, linux, scenery, 60), 1280 * 580 / 50);
+    EXPECT_LT(sceneryDifferences(windows, linux, 60), sceneryPixels / 50);
     UnloadImage(windows);
     UnloadImage(linux);
 }
@@ -345,11 +304,9 @@ TEST_F(TamselExeUnderWine, ALinkAtTheSnapshotIsReplacedNotFollowed)
         outside = plantBait(directory / "elsewhere.png");
         fs::create_symlink(outside, directory / "tamsel-snapshot.png");
     }));
-    pressKey("c");
+    ASSERT_NO_FATAL_FAILURE(pressKey("c"));
     const fs::path snapshot = fs::path(game.directory) / "tamsel-snapshot.png";
-    for (int attempt = 0; attempt < 100 && fs::is_symlink(snapshot); ++attempt) pause(0.1);
-    pause(0.3);
-    EXPECT_FALSE(fs::is_symlink(snapshot));
+    EXPECT_TRUE(waitUntil([&] { return fs::is_regular_file(fs::symlink_status(snapshot)); }));
     Image photo = LoadImage(snapshot.string().c_str());
     EXPECT_EQ(photo.width, 1280);
     EXPECT_EQ(photo.height, 720);
@@ -364,9 +321,10 @@ TEST_F(TamselExeUnderWine, ASnapshotThatCannotBeWrittenIsLogged)
     ASSERT_NO_FATAL_FAILURE(launchExe("wine-snapshot-blocked", [](const fs::path& directory) {
         fs::create_directory(directory / "tamsel-snapshot.png");
     }));
-    pressKey("c");
-    EXPECT_TRUE(waitForLog("error: Failed to write tamsel-snapshot.png: Is a directory\n", 15.0));
-    pause(0.5);
+    ASSERT_NO_FATAL_FAILURE(pressKey("c"));
+    EXPECT_TRUE(waitForLog(game, "error: Failed to write tamsel-snapshot.png: Is a directory\n"));
+    // frames go on after the failure
+    EXPECT_TRUE(seeAFrame());
     EXPECT_TRUE(stillRunning(game));
     EXPECT_TRUE(fs::is_directory(fs::path(game.directory) / "tamsel-snapshot.png"));
     EXPECT_EQ(fs::directory_iterator(fs::path(game.directory) / "tamsel-snapshot.png"), fs::directory_iterator());

@@ -44,19 +44,27 @@ TEST_P(StopSignal, IsNotedAndTheProcessLivesOn)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
+// Whichever stop signal the starter ignored stays ignored, and the other two still stop the game.
+TEST_P(StopSignal, IgnoredByTheStarterStaysIgnoredAndTheOthersStillStop)
+{
+    const int ignored = GetParam();
+    for (const int other : {SIGTERM, SIGINT, SIGHUP}) {
+        if (other == ignored) continue;
+        const int status = statusOfChild([ignored, other] {
+            std::signal(ignored, SIG_IGN);
+            installStopRequestHandlers();
+            raise(ignored);
+            if (stopRequested()) return false;
+            raise(other);
+            return stopRequested();
+        });
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << sigabbrev_np(ignored) << " ignored, then " << sigabbrev_np(other) << ": status " << status;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, StopSignal, testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const testing::TestParamInfo<int>& param) { return std::string(sigabbrev_np(param.param)); });
-
-TEST(StopSignals, OneIgnoredByTheStarterStaysIgnored)
-{
-    const int status = statusOfChild([] {
-        std::signal(SIGHUP, SIG_IGN);
-        installStopRequestHandlers();
-        raise(SIGHUP);
-        return !stopRequested();
-    });
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-}
 
 TEST(StopSignals, AFileSizeLimitFailsTheWriteInsteadOfKilling)
 {

@@ -89,6 +89,32 @@ TEST(SaveText, StringsEscapeOnlyQuoteBackslashAndControls)
               R"({"version":1,"lastVisitTimestamp":0,"locationId":"a\"b\\c\nd\te\u0001f'g/h","inventory":{"kibblePortions":0,"gourmetCans":0,"catnipTreats":0},"journal":null})");
 }
 
+// Every control byte has its escape: the five with a short JSON form use it, the
+// rest are written as \u and four hex digits; the byte after them is not a control.
+TEST(SaveText, EveryControlByteIsEscaped)
+{
+    const char* const escapes[0x20] = {
+        "",       "\\u0001", "\\u0002", "\\u0003", "\\u0004", "\\u0005", "\\u0006", "\\u0007",
+        "\\b",    "\\t",     "\\n",     "\\u000b", "\\f",     "\\r",     "\\u000e", "\\u000f",
+        "\\u0010", "\\u0011", "\\u0012", "\\u0013", "\\u0014", "\\u0015", "\\u0016", "\\u0017",
+        "\\u0018", "\\u0019", "\\u001a", "\\u001b", "\\u001c", "\\u001d", "\\u001e", "\\u001f",
+    };
+    const std::string head = R"({"version":1,"lastVisitTimestamp":0,"locationId":")";
+    const std::string tail =
+        R"(","inventory":{"kibblePortions":0,"gourmetCans":0,"catnipTreats":0},"journal":null})";
+    for (int byte = 0; byte < 0x20; ++byte) {
+        // the zero byte ends the name, as it ends every C string
+        const char name[] = {'<', static_cast<char>(byte), ' ', '>', '\0'};
+        SaveData data;
+        data.locationId = name;
+        const std::string expected = byte == 0 ? "<" : std::string("<") + escapes[byte] + " >";
+        EXPECT_EQ(serialized(data), head + expected + tail) << "byte " << byte;
+    }
+    SaveData data;
+    data.locationId = "\x7f\x80";
+    EXPECT_EQ(serialized(data), head + "\x7f\x80" + tail) << "DEL and high bytes are not controls";
+}
+
 TEST_F(SaveFileDirectory, SaveGameWritesOneLineAndLogsIt)
 {
     auto world = std::make_unique<World>();
