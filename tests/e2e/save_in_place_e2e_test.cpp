@@ -153,7 +153,7 @@ protected:
     {
         if (!settingsOpen) pressKey("Escape");
         settingsOpen = true;
-        clickAt(saveGameX, buttonRowY);
+        clickGuiButton(saveGameX, buttonRowY);
     }
 
     void endWithSigterm()

@@ -128,7 +128,7 @@ TEST(PlayerSounds, EachStartsItsSoundAtItsVolume)
              FrameInput input;
              input.dt = sixteenth;
              input.photoKeyPressed = true;
-             handlePlayerInput(game, input);
+             carryOutPlayerRequests(game, handlePlayerInput(game, input));
          },
          SoundEffect::shutter, 0.55f},
         {"the melody key",
@@ -136,7 +136,7 @@ TEST(PlayerSounds, EachStartsItsSoundAtItsVolume)
              FrameInput input;
              input.dt = sixteenth;
              input.melodyKeyPressed = true;
-             handlePlayerInput(game, input);
+             carryOutPlayerRequests(game, handlePlayerInput(game, input));
          },
          SoundEffect::melody, 0.45f},
         {"a gourmet restock", [](Game& game) { applyUiAction(game, UiAction::restockGourmet, 500.0f, 420.0f); },
@@ -161,7 +161,7 @@ TEST(PlayerSounds, EachStartsItsSoundAtItsVolume)
     for (const VolumeCase& c : cases) {
         for (const bool muted : {false, true}) {
             auto game = gameWithEverySound();
-            game->loop.muted = muted;
+            game->settings.muteAll = muted;
             calls.clear();
             c.play(*game);
             if (muted) {
