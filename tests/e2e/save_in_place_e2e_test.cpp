@@ -100,23 +100,20 @@ protected:
         logReader = ends[0];
         fcntl(logReader, F_SETFL, O_NONBLOCK);
         game.pid = child;
-        for (int attempt = 0; attempt < 100 && game.window.empty(); ++attempt) {
-            pause(0.2);
-            const ProcessResult found = xdo({"search", "--name", "^Tamsel$"});
+        ASSERT_TRUE(waitUntil([&] {
+            const ProcessResult found = xdo({"search", "--onlyvisible", "--name", "^Tamsel$"});
             if (found.exitStatus == 0) game.window = found.standardOutput.substr(0, found.standardOutput.find('\n'));
-        }
-        ASSERT_FALSE(game.window.empty()) << readLog();
+            return !game.window.empty();
+        })) << readLog();
         // raylib's sound set-up, whichever way it goes, comes right before the first frame.
         ASSERT_TRUE(waitForText("AUDIO: ")) << readLog();
-        // The window is up by now: the keys reach the game once a snapshot
-        // key has been seen, whether or not the folder takes the picture.
-        for (int attempt = 0; attempt < 10 && timesWritten(snapshotName) == 0; ++attempt) {
-            moveTo(640, 300);
-            xdo({"windowfocus", "--sync", game.window});
-            pressKey("c");
-            waitForText(snapshotName, 1, 2.0);
-        }
-        ASSERT_GT(timesWritten(snapshotName), 0) << "the game never saw a key";
+        // Without a window manager the keys go to the window with the focus.
+        xdo({"windowfocus", "--sync", game.window});
+        ASSERT_TRUE(waitForPicture([&](const Image& picture) { return showsTheActionBar(picture); })) << readLog();
+        ASSERT_TRUE(seeAFrame()) << "the game never answered the pointer";
+        // A snapshot key seen, whether or not the folder takes the picture.
+        pressKey("c");
+        ASSERT_TRUE(waitForText(snapshotName)) << "the game never saw a key";
     }
 
     // All the game has written so far.
