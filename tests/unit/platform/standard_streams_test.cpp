@@ -43,6 +43,12 @@ struct ClosedCase {
     std::vector<int> closed;
 };
 
+// ctest lists the case by its name, not by its bytes.
+void PrintTo(const ClosedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class ClosedStandardStreams : public testing::TestWithParam<ClosedCase> {};
 
 }  // namespace
