@@ -126,7 +126,7 @@ static const Shader* passFor(TintPasses& passes, const Color* tints, int count)
 // One tint as a full-canvas blend.
 static void drawTint(Color tint)
 {
-    tableRect(0.0f, 0.0f, 1280.0f, 720.0f, tint);
+    tableCanvasCover(tint);
 }
 
 // A pass over the whole canvas that writes its result unblended, then the
@@ -136,7 +136,7 @@ static void drawPass(const Shader& pass, const Shader* shapesShader)
     rlDrawRenderBatchActive();
     BeginShaderMode(pass);
     rlDisableColorBlend();
-    DrawRectangle(0, 0, 1280, 720, WHITE);
+    DrawRectangle(0, 0, static_cast<int>(canvasWidthPixels), static_cast<int>(canvasHeightPixels), WHITE);
     rlDrawRenderBatchActive();
     rlEnableColorBlend();
     if (shapesShader != nullptr) BeginShaderMode(*shapesShader);

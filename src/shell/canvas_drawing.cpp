@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "rlgl.h"
+#include "world/canvas_size.h"
 
 void beginCanvasDrawing(const RenderTexture2D& canvas)
 {
@@ -44,7 +45,7 @@ void drawCanvasInWindow(const RenderTexture2D& canvas, const Letterbox& letterbo
         return;
     }
     const Rectangle source = {0.0f, 0.0f, static_cast<float>(texture.width), -static_cast<float>(texture.height)};
-    const Rectangle target = {letterbox.offsetX, letterbox.offsetY, 1280.0f * letterbox.scale,
-                              720.0f * letterbox.scale};
+    const Rectangle target = {letterbox.offsetX, letterbox.offsetY, canvasWidthPixels * letterbox.scale,
+                              canvasHeightPixels * letterbox.scale};
     DrawTexturePro(texture, source, target, {0.0f, 0.0f}, 0.0f, WHITE);
 }

@@ -11,8 +11,10 @@
 #include "render/table_primitives.h"
 #include "shell/fitted_text.h"
 #include "shell/ui_actions.h"
+#include "world/cat_needs.h"
 #include "world/clock_rules.h"
 #include "world/location_setup.h"
+#include "world/stock.h"
 
 const char* formatNeedText(float need, char (&buffer)[16])
 {
@@ -36,18 +38,6 @@ uint64_t nextInspectedCat(uint64_t current, uint64_t count)
     return (current + 1) % count;
 }
 
-uint32_t addKibbleRations(uint32_t portions)
-{
-    return addToStock(portions, 5u);
-}
-
-void refillCatNeeds(Cat& cat)
-{
-    cat.fullness = 0.0f;
-    cat.hydration = 0.0f;
-    cat.energy = 100.0f;
-    cat.bladder = 0.0f;
-}
 
 float inspectorNeedValue(const Cat& cat, InspectorActionKind kind)
 {

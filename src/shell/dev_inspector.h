@@ -72,8 +72,3 @@ const char* formatInspectorCatLine(uint64_t index, const Cat& cat, char (&buffer
 // The cat after `current`, wrapping at `count` (which is at least 1).
 uint64_t nextInspectedCat(uint64_t current, uint64_t count);
 
-// Five more kibble portions, held at the largest 32-bit count.
-uint32_t addKibbleRations(uint32_t portions);
-
-// "Refill Needs": fullness and hydration to 0, energy to 100, bladder to 0.
-void refillCatNeeds(Cat& cat);

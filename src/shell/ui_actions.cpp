@@ -1,20 +1,11 @@
 #include "shell/ui_actions.h"
 
-#include <limits>
-
 #include "shell/pointer_tools.h"
 #include "world/badges.h"
 #include "world/care_items.h"
 #include "world/location_setup.h"
+#include "world/stock.h"
 #include "world/toys.h"
-
-static constexpr uint32_t restockAmount = 3;
-
-uint32_t addToStock(uint32_t stock, uint32_t added)
-{
-    const uint32_t largest = std::numeric_limits<uint32_t>::max();
-    return stock > largest - added ? largest : stock + added;
-}
 
 // Switches the toys over to the tool just chosen in the tools popup.
 static void selectTool(World& world, Tool tool, Vector2 pointer)

@@ -18,4 +18,3 @@ void applyUiAction(Game& game, UiAction action, float pointerX, float pointerY);
 bool applyFrameActions(Game& game, const PlayerRequests& requests, const FrameActions& actions, Vector2 pointer);
 
 // Adds to a stock count, holding it at the largest count instead of wrapping.
-uint32_t addToStock(uint32_t stock, uint32_t added);

@@ -17,6 +17,15 @@ inline void lowerNeed(float& need, float amount)
     need = std::max(need - amount, 0.0f);
 }
 
+// "Refill Needs": fullness and hydration to 0, energy to 100, bladder to 0.
+inline void refillCatNeeds(Cat& cat)
+{
+    cat.fullness = 0.0f;
+    cat.hydration = 0.0f;
+    cat.energy = 100.0f;
+    cat.bladder = 0.0f;
+}
+
 // One step of the needs that change by themselves; affection does not. Inline, as
 // every cat runs it every step.
 inline void driftNeeds(Cat& cat)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "world/canvas_size.h"
 #include "world/vec2.h"
 
 // One point of the wand's rope; its velocity is implicit in pos - prev.
@@ -32,11 +33,11 @@ enum class BallState : uint8_t { resting, flying, rolling, carried };
 
 // The soft ball, thrown by the player, bouncing and rolling on the ground line.
 struct Ball {
-    Vec2 pos = {640.0f, 720.0f * 0.65f - 11.0f};
+    Vec2 pos = {canvasWidthPixels / 2.0f, canvasHeightPixels * 0.65f - 11.0f};
     Vec2 vel;
     float radius = 11.0f;
-    float floorY = 720.0f * 0.65f;
-    float rightWall = 1280.0f;
+    float floorY = canvasHeightPixels * 0.65f;
+    float rightWall = canvasWidthPixels;
     float gravity = 720.0f;
     float bounce = 0.62f;
     float bounceFriction = 0.78f;

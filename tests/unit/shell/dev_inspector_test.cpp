@@ -6,7 +6,9 @@
 
 #include "shell/dev_inspector.h"
 #include "shell/game.h"
+#include "world/cat_needs.h"
 #include "world/location_setup.h"
+#include "world/stock.h"
 
 namespace {
 

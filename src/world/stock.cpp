@@ -1,0 +1,14 @@
+#include "world/stock.h"
+
+#include <limits>
+
+uint32_t addToStock(uint32_t stock, uint32_t added)
+{
+    const uint32_t largest = std::numeric_limits<uint32_t>::max();
+    return stock > largest - added ? largest : stock + added;
+}
+
+uint32_t addKibbleRations(uint32_t portions)
+{
+    return addToStock(portions, 5u);
+}
