@@ -8,7 +8,7 @@ class QuickTapsOnTheBinary : public QuickTaps {};
 
 TEST_P(QuickTapsOnTheBinary, TenInARowEachTakeEffect)
 {
-    runCase(GetParam(), {gameBinary(), "--test-frames", "100000"}, 30.0);
+    runCase(GetParam(), {gameBinary(), "--test-frames", "100000"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Taps, QuickTapsOnTheBinary, testing::ValuesIn(tapCases), caseName);

@@ -7,14 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <grp.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -79,41 +75,27 @@ protected:
     {
         int ends[2];
         ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
-        game.directory = directory.string();
-        const pid_t child = fork();
-        if (child == 0) {
-            setpgid(0, 0);
-            if (chdir(directory.c_str()) != 0) _exit(126);
-            for (int signalNumber : {SIGTERM, SIGINT, SIGHUP, SIGPIPE}) signal(signalNumber, SIG_DFL);
-            dup2(ends[1], STDOUT_FILENO);
-            dup2(ends[1], STDERR_FILENO);
-            if (start.fileSizeLimit >= 0) {
-                const rlimit limit = {static_cast<rlim_t>(start.fileSizeLimit), static_cast<rlim_t>(start.fileSizeLimit)};
-                if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(125);
-            }
-            if (start.asNobody && geteuid() == 0 &&
-                (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
-                _exit(125);
-            becomeProgram({gameBinary(), "--test-frames", "100000"}, {"DISPLAY=" + display.name}, "");
-        }
+        GameStartOptions options;
+        options.fileSizeLimit = start.fileSizeLimit;
+        options.asOrdinaryUser = start.asNobody;
+        options.logDescriptor = ends[1];
+        game = startGame(directory.string(), {"DISPLAY=" + display.name}, options);
         close(ends[1]);
         logReader = ends[0];
         fcntl(logReader, F_SETFL, O_NONBLOCK);
-        game.pid = child;
-        ASSERT_TRUE(waitUntil([&] {
-            const ProcessResult found = xdo({"search", "--onlyvisible", "--name", "^Tamsel$"});
-            if (found.exitStatus == 0) game.window = found.standardOutput.substr(0, found.standardOutput.find('\n'));
-            return !game.window.empty();
-        })) << readLog();
+        ASSERT_NO_FATAL_FAILURE(findTheWindow()) << readLog();
         // raylib's sound set-up, whichever way it goes, comes right before the first frame.
         ASSERT_TRUE(waitForText("AUDIO: ")) << readLog();
-        // Without a window manager the keys go to the window with the focus.
-        xdo({"windowfocus", "--sync", game.window});
-        ASSERT_TRUE(waitForPicture([&](const Image& picture) { return showsTheActionBar(picture); })) << readLog();
-        ASSERT_TRUE(seeAFrame()) << "the game never answered the pointer";
-        // A snapshot key seen, whether or not the folder takes the picture.
-        pressKey("c");
-        ASSERT_TRUE(waitForText(snapshotName)) << "the game never saw a key";
+        ASSERT_NO_FATAL_FAILURE(meetTheGame()) << readLog();
+        // The game is drawn by now: the keys reach it once a snapshot key has
+        // been seen, whether or not the folder takes the picture.
+        for (int attempt = 0; attempt < 10 && timesWritten(snapshotName) == 0; ++attempt) {
+            moveTo(640, 300);
+            xdo({"windowfocus", "--sync", game.window});
+            pressKey("c");
+            waitForText(snapshotName, 1, 2.0);
+        }
+        ASSERT_GT(timesWritten(snapshotName), 0) << "the game never saw a key";
     }
 
     // All the game has written so far.
@@ -126,23 +108,12 @@ protected:
     }
 
     // How many times the game has written the text so far.
-    int timesWritten(const std::string& text)
-    {
-        const std::string& now = readLog();
-        int seen = 0;
-        for (size_t at = now.find(text); at != std::string::npos; at = now.find(text, at + 1)) ++seen;
-        return seen;
-    }
+    int timesWritten(const std::string& text) { return occurrences(readLog(), text); }
 
     // Waits until the game has written the text `count` times.
-    bool waitForText(const std::string& text, int count = 1, double seconds = 30.0)
+    bool waitForText(const std::string& text, int count = 1, double seconds = generousSeconds)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (timesWritten(text) >= count) return true;
-            pause(0.05);
-        }
-        return false;
+        return waitUntil([&] { return timesWritten(text) >= count; }, seconds);
     }
 
     // Opens the settings window once and presses "Save Game".
@@ -157,7 +128,7 @@ protected:
     {
         ASSERT_TRUE(stillRunning(game)) << readLog();
         kill(game.pid, SIGTERM);
-        ASSERT_TRUE(waitForExit(game, 30.0)) << "still running after SIGTERM";
+        ASSERT_TRUE(waitForExit(game, generousSeconds)) << "still running after SIGTERM";
         EXPECT_EQ(game.exitStatus, 0);
         EXPECT_TRUE(waitForText("info: Tamsel engine shutdown cleanly after "));
     }

@@ -25,9 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Generous: a busy machine starts the window slowly.
-constexpr double exitDeadlineSeconds = 60.0;
-
 class StartingTheBinary : public PlayingTheGame {
 protected:
     // Starts the binary for a short run in `directory`, its standard streams as
@@ -42,7 +39,7 @@ protected:
         if (child == 0) {
             setpgid(0, 0);
             if (chdir(directory.c_str()) != 0) _exit(126);
-            for (int signalNumber : {SIGTERM, SIGINT, SIGHUP, SIGPIPE}) signal(signalNumber, SIG_DFL);
+            defaultStopSignals();
             arrange();
             for (const std::string& step : descend)
                 if (chdir(step.c_str()) != 0) _exit(126);
@@ -55,7 +52,7 @@ protected:
     // The run has ended by itself with status 0.
     void expectCleanEnd(RunningGame& run, const std::string& what)
     {
-        ASSERT_TRUE(waitForExit(run, exitDeadlineSeconds)) << what << ": still running";
+        ASSERT_TRUE(waitForExit(run, generousSeconds)) << what << ": still running";
         EXPECT_EQ(run.exitStatus, 0) << what;
     }
 };
@@ -98,11 +95,11 @@ TEST_P(ClosedStreamsOnTheBinary, TheRunEndsByItselfWithStatusZero)
     ASSERT_NO_FATAL_FAILURE(expectCleanEnd(game, c.name));
     // What stayed open still has the whole run; the display connection got none of it.
     if (!c.closeError) {
-        EXPECT_NE(fileText(directory + "/stderr.txt").find("info: Tamsel engine shutdown cleanly after 30 frames."),
-                  std::string::npos);
+        EXPECT_NE(gameOutput(game).find("info: Tamsel engine shutdown cleanly after 30 frames."), std::string::npos);
     }
     if (!c.closeOutput && !c.outputToNull) {
-        EXPECT_NE(fileText(directory + "/stdout.txt").find("INFO: SYSTEM: Working Directory: "), std::string::npos);
+        EXPECT_NE(gameOutput(game, GameStream::raylibLines).find("INFO: SYSTEM: Working Directory: "),
+                  std::string::npos);
     }
 }
 
@@ -156,10 +153,10 @@ TEST_P(GoneReaderOnTheBinary, ALineToAClosedPipeIsDroppedAndTheRunGoesOn)
     EXPECT_FALSE(first.empty());
     ASSERT_NO_FATAL_FAILURE(expectCleanEnd(game, c.name));
     if (c.pipedStream == STDOUT_FILENO) {
-        EXPECT_NE(fileText(directory + "/stderr.txt").find("info: Tamsel engine shutdown cleanly after 120 frames."),
-                  std::string::npos);
+        EXPECT_NE(gameOutput(game).find("info: Tamsel engine shutdown cleanly after 120 frames."), std::string::npos);
     } else {
-        EXPECT_NE(fileText(directory + "/stdout.txt").find("INFO: Window closed successfully"), std::string::npos);
+        EXPECT_NE(gameOutput(game, GameStream::raylibLines).find("INFO: Window closed successfully"),
+                  std::string::npos);
     }
 }
 
@@ -195,9 +192,9 @@ TEST_P(EarlyStopOnTheBinary, EndsInTheNormalShutdown)
     // The stop itself comes at a set time after the start: that is the case.
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
     kill(game.pid, SIGTERM);
-    ASSERT_TRUE(waitForExit(game, exitDeadlineSeconds)) << "still running after SIGTERM";
+    ASSERT_TRUE(waitForExit(game, generousSeconds)) << "still running after SIGTERM";
     EXPECT_EQ(game.exitStatus, 0);
-    const std::string log = gameLogLines(fileText(directory + "/stderr.txt"));
+    const std::string log = gameLogLines(gameOutput(game));
     EXPECT_NE(log.find("info: Tamsel engine shutdown cleanly after "), std::string::npos) << log;
 }
 
@@ -210,7 +207,7 @@ namespace {
 
 class FoldersOnTheBinary : public StartingTheBinary {
 protected:
-    std::string raylibLog() const { return fileText(game.directory + "/stdout.txt"); }
+    std::string raylibLog() const { return gameOutput(game, GameStream::raylibLines); }
 };
 
 }  // namespace

@@ -22,11 +22,16 @@ RunningGame startGame(const std::string& directory, const std::vector<std::strin
     return startGame(directory, environment, options);
 }
 
+void defaultStopSignals()
+{
+    for (int signalNumber : {SIGTERM, SIGINT, SIGHUP, SIGPIPE}) signal(signalNumber, SIG_DFL);
+}
+
 // In the child before exec: the limits and the user the options ask for, and the
-// stop signals at their defaults, whatever the test runner had set.
+// stop signals at their defaults.
 static bool applyStartOptions(const GameStartOptions& options)
 {
-    for (int signalNumber : {SIGTERM, SIGINT, SIGHUP}) signal(signalNumber, SIG_DFL);
+    defaultStopSignals();
     if (options.fileSizeLimit >= 0) {
         const rlimit limit = {static_cast<rlim_t>(options.fileSizeLimit), static_cast<rlim_t>(options.fileSizeLimit)};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
@@ -54,8 +59,10 @@ RunningGame startProgram(const std::string& directory, const std::vector<std::st
     if (child == 0) {
         setpgid(0, 0);
         if (chdir(directory.c_str()) != 0) _exit(126);
-        const int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        // A pipe, when a file size limit would cut a log file as it cuts the game's own files.
+        const bool toFiles = options.logDescriptor < 0;
+        const int out = toFiles ? open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644) : options.logDescriptor;
+        const int err = toFiles ? open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644) : options.logDescriptor;
         dup2(out, STDOUT_FILENO);
         dup2(err, STDERR_FILENO);
         if (!applyStartOptions(options)) _exit(125);

@@ -19,7 +19,11 @@ struct GameStartOptions {
     unsigned frameLimit = 100000;   // only guards against a run that never ends
     bool asOrdinaryUser = false;    // as "nobody" when the tests run as root, whom file modes do not bind
     long long fileSizeLimit = -1;   // the largest file it may write, in bytes, as on a full disk; -1: no limit
+    int logDescriptor = -1;         // both its streams into this one (a pipe's end) instead of files; -1: files
 };
+
+// In a forked child: the stop signals and SIGPIPE at their defaults, whatever the test runner had set.
+void defaultStopSignals();
 
 // Starts the game in `directory` with the extra environment ("NAME=value") and a
 // frame limit that only guards against a run that never ends.

@@ -117,6 +117,14 @@ protected:
     {
         environment.push_back("DISPLAY=" + display.name);
         game = startProgram(directory, command, environment, options);
+        ASSERT_NO_FATAL_FAILURE(findTheWindow());
+        ASSERT_TRUE(waitForLog(game, "info: Initialized Tamsel")) << gameOutput(game);
+        ASSERT_NO_FATAL_FAILURE(meetTheGame());
+    }
+
+    // Waits for the started game's window; fails when the game ended without one.
+    void findTheWindow()
+    {
         pointer = {};
         ASSERT_TRUE(waitUntil([&] {
             const ProcessResult found = xdo({"search", "--onlyvisible", "--name", "^Tamsel$"});
@@ -124,7 +132,11 @@ protected:
             return !game.window.empty() || !stillRunning(game);
         }));
         ASSERT_FALSE(game.window.empty()) << "no window\n" << gameOutput(game);
-        ASSERT_TRUE(waitForLog(game, "info: Initialized Tamsel")) << gameOutput(game);
+    }
+
+    // Gives the found window the focus and waits until it shows the game and answers the pointer.
+    void meetTheGame()
+    {
         // Without a window manager the keys go to the window with the focus.
         xdo({"windowfocus", "--sync", game.window});
         windowScale = 1.0;

@@ -30,7 +30,7 @@ protected:
 
 TEST_P(QuickTapsOnTamselExe, TenInARowEachTakeEffect)
 {
-    runCase(GetParam(), windowsGameCommand({"--test-frames", "100000"}), 120.0);
+    runCase(GetParam(), windowsGameCommand({"--test-frames", "100000"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Taps, QuickTapsOnTamselExe, testing::ValuesIn(tapCases), caseName);
