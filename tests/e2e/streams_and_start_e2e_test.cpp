@@ -168,6 +168,16 @@ namespace {
 
 class EarlyStopOnTheBinary : public StartingTheBinary, public testing::WithParamInterface<int> {};
 
+// Whether the process has a handler of its own for the signal, as its status file tells.
+bool catchesSignal(pid_t pid, int signalNumber)
+{
+    const std::string status = fileText("/proc/" + std::to_string(pid) + "/status");
+    const size_t at = status.find("SigCgt:");
+    if (at == std::string::npos) return false;
+    const unsigned long long caught = std::stoull(status.substr(at + 7), nullptr, 16);
+    return (caught >> (signalNumber - 1)) & 1u;
+}
+
 }  // namespace
 
 TEST_P(EarlyStopOnTheBinary, EndsInTheNormalShutdown)
@@ -189,7 +199,10 @@ TEST_P(EarlyStopOnTheBinary, EndsInTheNormalShutdown)
     char byte = 0;
     ASSERT_EQ(read(started[0], &byte, 1), 0);
     close(started[0]);
-    // The stop itself comes at a set time after the start: that is the case.
+    // Before its handler is in place the system loader is still at work, whose time
+    // a busy machine stretches; from then on every stop must end the run normally.
+    ASSERT_TRUE(waitUntil([&] { return catchesSignal(game.pid, SIGTERM) || !stillRunning(game); }));
+    // The stop itself comes at a set time after that: that is the case.
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
     kill(game.pid, SIGTERM);
     ASSERT_TRUE(waitForExit(game, generousSeconds)) << "still running after SIGTERM";
@@ -198,7 +211,7 @@ TEST_P(EarlyStopOnTheBinary, EndsInTheNormalShutdown)
     EXPECT_NE(log.find("info: Tamsel engine shutdown cleanly after "), std::string::npos) << log;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EarlyStopOnTheBinary, testing::Values(20, 60, 150),
+INSTANTIATE_TEST_SUITE_P(Cases, EarlyStopOnTheBinary, testing::Values(0, 20, 60, 150),
                          [](const testing::TestParamInfo<int>& param) {
                              return std::to_string(param.param) + "Milliseconds";
                          });
