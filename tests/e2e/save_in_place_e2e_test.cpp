@@ -215,7 +215,9 @@ TEST_F(SavingInPlaceOnTheBinary, WhatStandsAtTheNameIsNeitherWrittenNorWaitedOn)
     for (const Planting& p : plantings) {
         fs::remove(save);
         if (p.planted == Planted::secondName) fs::create_hard_link(victim, save);
-        if (p.planted == Planted::fifo) ASSERT_EQ(mkfifo(save.c_str(), 0666), 0);
+        if (p.planted == Planted::fifo) {
+            ASSERT_EQ(mkfifo(save.c_str(), 0666), 0);
+        }
         if (p.planted == Planted::link) fs::create_symlink(victim, save);
         const std::string refusal = std::string("error: Failed to write tamsel-save.json: ") + p.reason + "\n";
         const int before = timesWritten(refusal);
