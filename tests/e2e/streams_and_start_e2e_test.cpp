@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "game_driver.h"
@@ -166,7 +165,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, GoneReaderOnTheBinary,
 
 namespace {
 
-class EarlyStopOnTheBinary : public StartingTheBinary, public testing::WithParamInterface<int> {};
+// Where in its start the game is when the stop comes.
+struct EarlyStopCase {
+    const char* name;
+    const char* file;   // the output that tells the point is reached; null: the handler itself
+    const char* text;
+};
+
+// ctest lists the case by its name, not by its bytes.
+void PrintTo(const EarlyStopCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class EarlyStopOnTheBinary : public StartingTheBinary, public testing::WithParamInterface<EarlyStopCase> {};
 
 // Whether the process has a handler of its own for the signal, as its status file tells.
 bool catchesSignal(pid_t pid, int signalNumber)
@@ -182,8 +194,8 @@ bool catchesSignal(pid_t pid, int signalNumber)
 
 TEST_P(EarlyStopOnTheBinary, EndsInTheNormalShutdown)
 {
-    const int milliseconds = GetParam();
-    const std::string directory = makeScratchDirectory("streams-early-stop-" + std::to_string(milliseconds));
+    const EarlyStopCase& c = GetParam();
+    const std::string directory = makeScratchDirectory(std::string("streams-early-stop-") + c.name);
     // The program's start is the moment its exec closes this pipe's end.
     int started[2];
     ASSERT_EQ(pipe2(started, O_CLOEXEC), 0);
@@ -202,8 +214,13 @@ TEST_P(EarlyStopOnTheBinary, EndsInTheNormalShutdown)
     // Before its handler is in place the system loader is still at work, whose time
     // a busy machine stretches; from then on every stop must end the run normally.
     ASSERT_TRUE(waitUntil([&] { return catchesSignal(game.pid, SIGTERM) || !stillRunning(game); }));
-    // The stop itself comes at a set time after that: that is the case.
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    // Then the stop comes at the point of the start that is the case.
+    if (c.file != nullptr) {
+        const std::string output = directory + "/" + c.file;
+        ASSERT_TRUE(waitUntil([&] {
+            return fileText(output).find(c.text) != std::string::npos || !stillRunning(game);
+        })) << c.name;
+    }
     kill(game.pid, SIGTERM);
     ASSERT_TRUE(waitForExit(game, generousSeconds)) << "still running after SIGTERM";
     EXPECT_EQ(game.exitStatus, 0);
@@ -211,10 +228,12 @@ TEST_P(EarlyStopOnTheBinary, EndsInTheNormalShutdown)
     EXPECT_NE(log.find("info: Tamsel engine shutdown cleanly after "), std::string::npos) << log;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EarlyStopOnTheBinary, testing::Values(0, 20, 60, 150),
-                         [](const testing::TestParamInfo<int>& param) {
-                             return std::to_string(param.param) + "Milliseconds";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EarlyStopOnTheBinary,
+    testing::Values(EarlyStopCase{"HandlerInPlace", nullptr, nullptr},
+                    EarlyStopCase{"WindowOpen", "stderr.txt", "info: Initialized Tamsel"},
+                    EarlyStopCase{"SoundSetUp", "stdout.txt", "AUDIO: "}),
+    [](const testing::TestParamInfo<EarlyStopCase>& param) { return std::string(param.param.name); });
 
 namespace {
 
