@@ -89,13 +89,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(meetTheGame()) << readLog();
         // The game is drawn by now: the keys reach it once a snapshot key has
         // been seen, whether or not the folder takes the picture.
-        for (int attempt = 0; attempt < 10 && timesWritten(snapshotName) == 0; ++attempt) {
-            moveTo(640, 300);
-            xdo({"windowfocus", "--sync", game.window});
-            pressKey("c");
-            waitForText(snapshotName, 1, 2.0);
-        }
-        ASSERT_GT(timesWritten(snapshotName), 0) << "the game never saw a key";
+        ASSERT_NO_FATAL_FAILURE(pressKey("c"));
+        ASSERT_TRUE(waitForText(snapshotName)) << "the game never saw a key";
     }
 
     // All the game has written so far.
