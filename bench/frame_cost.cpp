@@ -25,6 +25,7 @@
 #include "platform/process_allocator.h"
 #include "raylib.h"
 #include "render/canvas_tint_pass.h"
+#include "render/colour_clear.h"
 #include "render/font_manager.h"
 #include "render/untextured_shader.h"
 #include "shell/canvas_drawing.h"
@@ -133,12 +134,12 @@ static void runBareFrames(const RenderTexture2D& canvas, int frames)
 {
     for (int frame = 0; frame < frames; ++frame) {
         beginCanvasDrawing(canvas);
-        ClearBackground({234, 245, 235, 255});
+        clearColourOnly({234, 245, 235, 255});
         endCanvasDrawing();
         const float windowWidth = static_cast<float>(GetScreenWidth());
         const Letterbox letterbox = computeLetterbox(windowWidth, static_cast<float>(GetScreenHeight()));
         BeginDrawing();
-        ClearBackground({22, 22, 28, 255});
+        clearColourOnly({22, 22, 28, 255});
         drawCanvasInWindow(canvas, letterbox);
         DrawTextEx(*activeFont(*fontManagerRef), TextFormat("FPS: %d", GetFPS()), {windowWidth - 80.0f, 8.0f},
                    14.0f, 1.0f, {100, 200, 100, 220});

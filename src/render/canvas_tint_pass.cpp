@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "render/software_rasteriser.h"
 #include "render/table_primitives.h"
 #include "rlgl.h"
 
@@ -73,21 +74,11 @@ struct TintPasses {
 
 static TintPasses tintPasses;
 
-// Whether GL is the software rasteriser whose 8-bit blend the shader repeats;
-// a GPU rounds its blends its own way and lays separate tints fast anyway.
-static bool runsOnSoftwareRasteriser()
-{
-    using GetStringFunction = const unsigned char* (*)(unsigned int);
-    const auto getString = reinterpret_cast<GetStringFunction>(glfwGetProcAddress("glGetString"));
-    if (getString == nullptr) return false;
-    const unsigned char* renderer = getString(0x1F01);   // GL_RENDERER
-    return renderer != nullptr && std::strstr(reinterpret_cast<const char*>(renderer), "llvmpipe") != nullptr;
-}
-
 bool canvasTintsInOnePass()
 {
     if (!tintPasses.checked) {
         tintPasses.checked = true;
+        // A GPU rounds its blends its own way and lays separate tints fast anyway.
         tintPasses.possible =
             runsOnSoftwareRasteriser() && glfwExtensionSupported("GL_EXT_shader_framebuffer_fetch") == GLFW_TRUE;
     }

@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "render/care_items_drawing.h"
+#include "render/colour_clear.h"
+#include "render/colour_clear.h"
 #include "render/cat_drawing.h"
 #include "render/hearts_drawing.h"
 #include "render/hint_bar.h"
@@ -43,7 +45,7 @@ UiAction composeFrame(const World& world, const ParticlePool& particles, UiState
                       const BallAim& aim, float pointerX, float pointerY, bool leftPressed, bool muted,
                       bool journalOpen, float flashTimeLeft, int64_t now, const Shader* untexturedShader)
 {
-    ClearBackground({234, 245, 235, 255});
+    clearColourOnly({234, 245, 235, 255});
     beginUntexturedShapes(untexturedShader);
     drawLocationScene(world.location, world.clock, world.timeOverride, world.weatherEffects, world.seasonSetting,
                       now);

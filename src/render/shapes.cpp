@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "render/predrawn_gradients.h"
 #include "rlgl.h"
 
 // Twice the signed area of a triangle; negative when its points run
@@ -78,7 +79,7 @@ void drawVerticalGradient(int x, int y, int width, int height, Color top, Color 
         return;
     }
     beginUnblendedShapes();
-    DrawRectangleGradientV(x, y, width, height, top, bottom);
+    if (!copyPredrawnGradient(x, y, width, height, top, bottom)) DrawRectangleGradientV(x, y, width, height, top, bottom);
     endUnblendedShapes();
 }
 

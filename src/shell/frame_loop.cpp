@@ -4,6 +4,7 @@
 
 #include "common/log.h"
 #include "platform/stop_requests.h"
+#include "render/colour_clear.h"
 #include "render/font_manager.h"
 #include "shell/canvas_drawing.h"
 #include "shell/canvas_frame.h"
@@ -29,7 +30,7 @@ static void drawFrameRateText(float windowWidth)
 static void presentCanvas(const Game& game, const FrameInput& input)
 {
     BeginDrawing();
-    ClearBackground({22, 22, 28, 255});
+    clearColourOnly({22, 22, 28, 255});
     drawCanvasInWindow(game.canvas, input.letterbox);
     drawFrameRateText(input.windowWidth);
     EndDrawing();

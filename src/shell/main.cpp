@@ -10,6 +10,7 @@
 #include "platform/stop_requests.h"
 #include "raylib.h"
 #include "render/font_manager.h"
+#include "render/predrawn_gradients.h"
 #include "render/untextured_shader.h"
 #include "shell/command_line.h"
 #include "shell/frame_loop.h"
@@ -65,6 +66,7 @@ static void shutDown(Game& game)
     unloadSoundBank(game.sounds);
     if (IsAudioDeviceReady()) CloseAudioDevice();
     UnloadShader(game.untexturedShader);
+    releasePredrawnGradients();
     UnloadRenderTexture(game.canvas);
     unloadFonts(game.fonts);
     CloseWindow();
