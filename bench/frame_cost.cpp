@@ -137,13 +137,7 @@ static void runBareFrames(const RenderTexture2D& canvas, int frames)
         clearColourOnly({234, 245, 235, 255});
         endCanvasDrawing();
         const float windowWidth = static_cast<float>(GetScreenWidth());
-        const Letterbox letterbox = computeLetterbox(windowWidth, static_cast<float>(GetScreenHeight()));
-        BeginDrawing();
-        clearColourOnly({22, 22, 28, 255});
-        drawCanvasInWindow(canvas, letterbox);
-        DrawTextEx(*activeFont(*fontManagerRef), TextFormat("FPS: %d", GetFPS()), {windowWidth - 80.0f, 8.0f},
-                   14.0f, 1.0f, {100, 200, 100, 220});
-        EndDrawing();
+        presentCanvas(canvas, computeLetterbox(windowWidth, static_cast<float>(GetScreenHeight())), windowWidth);
     }
 }
 

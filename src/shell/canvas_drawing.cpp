@@ -1,7 +1,10 @@
 #include "shell/canvas_drawing.h"
 
 #include <cmath>
+#include <cstdio>
 
+#include "render/colour_clear.h"
+#include "render/font_manager.h"
 #include "rlgl.h"
 #include "world/canvas_size.h"
 
@@ -48,4 +51,32 @@ void drawCanvasInWindow(const RenderTexture2D& canvas, const Letterbox& letterbo
     const Rectangle target = {letterbox.offsetX, letterbox.offsetY, canvasWidthPixels * letterbox.scale,
                               canvasHeightPixels * letterbox.scale};
     DrawTexturePro(texture, source, target, {0.0f, 0.0f}, 0.0f, WHITE);
+}
+
+// The frame-rate text in the window's top right corner, at a fixed size.
+static void drawFrameRateText(float windowWidth)
+{
+    char text[32];
+    const int length = std::snprintf(text, sizeof text, "FPS: %d", GetFPS());
+    const char* shown = (length >= 0 && length < static_cast<int>(sizeof text)) ? text : "FPS: 60";
+    const Color colour = {100, 200, 100, 220};
+    const Font* font = fontManagerRef != nullptr ? activeFont(*fontManagerRef) : nullptr;
+    if (font != nullptr) DrawTextEx(*font, shown, {windowWidth - 80.0f, 8.0f}, 14.0f, 1.0f, colour);
+    else DrawText(shown, static_cast<int>(windowWidth - 80.0f), 8, 14, colour);
+}
+
+// Whether the canvas covers every pixel of the window, leaving no bars to clear.
+static bool coversWindow(const RenderTexture2D& canvas, const Letterbox& letterbox)
+{
+    return landsOnWholePixels(letterbox) && letterbox.offsetX == 0.0f && letterbox.offsetY == 0.0f &&
+           canvas.texture.width == GetRenderWidth() && canvas.texture.height == GetRenderHeight();
+}
+
+void presentCanvas(const RenderTexture2D& canvas, const Letterbox& letterbox, float windowWidth)
+{
+    BeginDrawing();
+    if (!coversWindow(canvas, letterbox)) clearColourOnly({22, 22, 28, 255});
+    drawCanvasInWindow(canvas, letterbox);
+    drawFrameRateText(windowWidth);
+    EndDrawing();
 }

@@ -13,3 +13,7 @@ void endCanvasDrawing();
 // scale 1 on whole pixels this is a plain copy of the canvas's pixels, which
 // costs the software rasteriser far less than drawing it as a texture.
 void drawCanvasInWindow(const RenderTexture2D& canvas, const Letterbox& letterbox);
+
+// One frame of the window: the letterbox bars, the canvas in its place and the
+// frame rate in the top right corner, then the swap.
+void presentCanvas(const RenderTexture2D& canvas, const Letterbox& letterbox, float windowWidth);
