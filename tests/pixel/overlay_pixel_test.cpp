@@ -112,6 +112,67 @@ TEST(OverlayPicture, TopBarShowsTheLocationIconInItsOwnColour)
     }
 }
 
+TEST(OverlayPicture, PillsAndPanelsHaveTheirOutlines)
+{
+    // A pixel of each outline's top edge, where the fill or the field would show without it.
+    struct Case {
+        const char* what;
+        UiState ui;
+        float px, py;
+        int x, y;
+        Color outline;
+    };
+    UiState travel;
+    travel.travelOpen = true;
+    UiState shop;
+    shop.shopOpen = true;
+    const Case cases[] = {
+        {"a pill in its normal look: white at 140 over the field", UiState{}, 640, 400, 1060, 7, {158, 172, 163, 255}},
+        {"the shop pill hovered", UiState{}, 1167, 23, 1167, 7, {148, 163, 184, 255}},
+        {"the location pill while the menu is open", travel, 640, 400, 100, 7, {100, 116, 139, 255}},
+        {"the travel panel: white at 200 over the field", travel, 640, 400, 170, 43, {209, 215, 211, 255}},
+        {"the current location's travel row", travel, 640, 400, 170, 69, {34, 197, 94, 255}},
+        {"a hovered travel row", travel, 200, 137, 170, 116, {148, 163, 184, 255}},
+        {"a travel row in its normal look", travel, 640, 400, 170, 163, {226, 232, 240, 255}},
+        {"the shop panel", shop, 640, 600, 640, 194, {226, 232, 240, 255}},
+    };
+    for (const Case& c : cases) {
+        Image picture = captureOverlay(c.ui, worldWithCats(50.0f), c.px, c.py, false);
+        EXPECT_TRUE(looksLike(pixelAt(picture, c.x, c.y), c.outline)) << c.what;
+        UnloadImage(picture);
+    }
+}
+
+TEST(OverlayPicture, IconsKeepTheirSmallParts)
+{
+    // Pixels of the parts that a glance at the main shape would miss.
+    struct Case {
+        const char* what;
+        Location location;
+        Popup popup;
+        int x, y;
+        Color colour;
+    };
+    constexpr Color pawBlue = {37, 99, 235, 255};
+    const Case cases[] = {
+        {"the book's dark spine over the pages", Location::bookshop, Popup::none, 34, 23, {83, 37, 5, 255}},
+        {"the paw's outer left toe", Location::garden, Popup::tools, 487, 505, pawBlue},
+        {"the paw's inner left toe", Location::garden, Popup::tools, 490, 502, pawBlue},
+        {"the paw's inner right toe", Location::garden, Popup::tools, 493, 502, pawBlue},
+        {"the paw's outer right toe", Location::garden, Popup::tools, 496, 505, pawBlue},
+    };
+    for (const Case& c : cases) {
+        UiState ui;
+        ui.popup = c.popup;
+        ui.tool = Tool::softBall;
+        World world = worldWithCats(50.0f);
+        world.location = c.location;
+        Image picture = captureOverlay(ui, world, 640, 400, false);
+        EXPECT_TRUE(looksLike(pixelAt(picture, c.x, c.y), c.colour)) << c.what;
+        UnloadImage(picture);
+    }
+}
+
 TEST(OverlayPicture, LocationButtonLooks)
 {
     // An empty spot inside the location pill, right of its text.

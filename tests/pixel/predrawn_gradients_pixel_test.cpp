@@ -35,6 +35,8 @@ const GradientCase gradientCases[] = {
     {"running past the bottom right", 1200, 650, 200, 200, {255, 255, 0, 255}, {0, 255, 255, 255}},
     {"the day sky once the others came and went", 0, 0, 1280, 467, daySkyTop, daySkyBottom},
     {"the lawn, pushed out before", 0, 446, 1280, 273, lawnTop, lawnBottom},
+    {"the lawn moved right, not the one kept", 40, 446, 1280, 273, lawnTop, lawnBottom},
+    {"the lawn a row lower, not the one kept", 0, 447, 1280, 273, lawnTop, lawnBottom},
 };
 
 // Every byte differs from its neighbours, so that a copy one row or column

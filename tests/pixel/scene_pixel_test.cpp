@@ -237,6 +237,51 @@ TEST(Garden, HillsAndSpecksFollowTheSeasonAndWeather)
     }
 }
 
+// A point of a hill's top edge, the quadratic Bezier from (x, foot) over (x + half, peak) to (x + 2 half, foot).
+Vector2 hillEdge(float x, float half, float foot, float peak, float t)
+{
+    const float u = 1.0f - t;
+    return {x + 2.0f * half * t, u * u * foot + 2.0f * t * u * peak + t * t * foot};
+}
+
+TEST(Garden, EachHillIsFilledUpToItsCurvedTop)
+{
+    // Under the middle of every segment of a hill's top edge lies hill, above it what is behind.
+    struct HillCase {
+        const char* what;
+        float x, half, foot, peak;
+        int segments;
+        Color colour;
+    };
+    const HillCase cases[] = {
+        {"far hill at 0", 0.0f, 30.0f, 417.6f, 396.0f, 6, {156, 184, 157, 255}},
+        {"far hill at 660", 660.0f, 30.0f, 417.6f, 396.0f + 15.0f * std::sin(-0.015f * 660.0f), 6, {156, 184, 157, 255}},
+        {"near hill at 0", 0.0f, 40.0f, 446.4f, 432.0f, 8, {110, 152, 114, 255}},
+        {"near hill at 1040", 1040.0f, 40.0f, 446.4f, 432.0f, 8, {110, 152, 114, 255}},
+    };
+    Image picture = captureScene(Location::garden, SceneMoment{});
+    for (const HillCase& c : cases) {
+        for (int k = 0; k < c.segments; ++k) {
+            const Vector2 top = hillEdge(c.x, c.half, c.foot, c.peak, (static_cast<float>(k) + 0.5f) / static_cast<float>(c.segments));
+            const int x = static_cast<int>(top.x);
+            const int below = static_cast<int>(std::ceil(top.y)) + 1;
+            if (below >= static_cast<int>(c.foot)) continue;   // the lawn covers the hill's ends
+            EXPECT_TRUE(colourNear(picture, x, below, c.colour, 2)) << c.what << ", segment " << k;
+            EXPECT_FALSE(colourNear(picture, x, static_cast<int>(top.y) - 3, c.colour, 2)) << c.what << ", segment " << k;
+        }
+    }
+    UnloadImage(picture);
+}
+
+TEST(Station, SleepersRunToTheRightEdge)
+{
+    // A sleeper every 28 pixels from x 0 to 1260, seen above the first rail.
+    Image picture = captureScene(Location::station, SceneMoment{});
+    for (int x = 0; x <= 1260; x += 28)
+        EXPECT_TRUE(colourNear(picture, x + 7, 424, {58, 61, 66, 255}, 2)) << "sleeper at " << x;
+    UnloadImage(picture);
+}
+
 TEST(Harbor, TheLighthouseLampShinesAfterDuskInAnyWeather)
 {
     struct LampCase {
