@@ -99,6 +99,15 @@ std::vector<std::string> runFrames(InputLatch& latch, FakeRaylib& raylib, const 
     return frames;
 }
 
+// A tap of C whose release waits, then presses of as many other keys as fill
+// the latch: all of them are due together at the next frame start.
+std::vector<InputEvent> aFullLatchDueAtOnce()
+{
+    std::vector<InputEvent> poll = {down(keyC), up(keyC)};
+    for (int key = 300; static_cast<int>(poll.size()) < inputLatchCapacity + 1; ++key) poll.push_back(down(key));
+    return poll;
+}
+
 struct LatchCase {
     const char* name;
     std::vector<std::vector<InputEvent>> polls;   // the events of each poll, one poll per frame
@@ -138,6 +147,7 @@ const LatchCase latchCases[] = {
      {{down(-1), up(-1), down(keyC)}, {up(keyC)}},
      {"+C", "-C"},
      0},
+    {"a full latch handed over at one frame start", {aFullLatchDueAtOnce()}, {"+C", "-C"}, inputLatchCapacity},
 };
 
 }  // namespace
