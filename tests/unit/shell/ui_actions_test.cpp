@@ -279,3 +279,30 @@ TEST_F(MuteWithSound, RestockRingsOnlyWhenNotMuted)
     EXPECT_FALSE(isSoundEffectPlaying(game->sounds, SoundEffect::purchase));
     EXPECT_EQ(game->world.gourmetCans, 3u);
 }
+
+// A frame with a press in each window and in the overlay, "Quit" among the settings' or not.
+static FrameActions actionsOfAFrame(bool quit)
+{
+    FrameActions actions;
+    actions.overlay = UiAction::openShop;
+    actions.settings.items[0] = {SettingsActionKind::setSfxVolume, 0.25f};
+    if (quit) actions.settings.items[1] = {SettingsActionKind::quit, 0.0f};
+    actions.settings.count = quit ? 2 : 1;
+    actions.inspector.items[0].kind = InspectorActionKind::addRations;
+    actions.inspector.count = 1;
+    return actions;
+}
+
+// "Quit" ends the frame where it stands: what the inspector and the overlay asked
+// for in that frame is never done, and the loop is told to end.
+TEST(FrameActions, QuitLeavesTheInspectorAndTheOverlayUndone)
+{
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "with Quit" : "without Quit");
+        auto game = startedGame();
+        EXPECT_EQ(applyFrameActions(*game, PlayerRequests{}, actionsOfAFrame(quit), {640.0f, 400.0f}), quit);
+        EXPECT_EQ(game->settings.sfxVolume, 0.25f) << "the settings before Quit are carried out";
+        EXPECT_EQ(game->world.kibblePortions, quit ? 3u : 8u);
+        EXPECT_EQ(game->ui.shopOpen, !quit);
+    }
+}
