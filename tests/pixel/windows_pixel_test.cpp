@@ -1,5 +1,5 @@
-// The settings window and the developer inspector as drawn: each button answers
-// the GUI pointer exactly inside its own rectangle, wherever it stands.
+// The settings window and the developer inspector as drawn: each button and
+// slider answers the GUI pointer exactly inside its own rectangle, wherever it stands.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@ struct ButtonCase {
     const char* label;
     GuiWindow window;
     Rectangle bounds;   // canvas pixels
+    int probeDepth = 2;  // rows below the top edge where hovering shows; a slider shows it on its border only
 };
 
 // Every button of both windows, at its place in the canvas.
@@ -28,6 +29,9 @@ const ButtonCase buttonCases[] = {
     {"Save Game", GuiWindow::settings, {440.0f, 494.0f, 380.0f / 3.0f, 30.0f}},
     {"Close [Esc]", GuiWindow::settings, {576.6667f, 494.0f, 380.0f / 3.0f, 30.0f}},
     {"Quit", GuiWindow::settings, {713.3333f, 494.0f, 380.0f / 3.0f, 30.0f}},
+    {"Master Vol slider", GuiWindow::settings, {560.0f, 172.0f, 200.0f, 20.0f}, 0},
+    {"Music Vol slider", GuiWindow::settings, {560.0f, 200.0f, 200.0f, 20.0f}, 0},
+    {"SFX & Purrs slider", GuiWindow::settings, {560.0f, 228.0f, 200.0f, 20.0f}, 0},
     {"Next Cat", GuiWindow::inspector, {777.0f, 180.0f, 75.0f, 20.0f}},
     {"Max Trust (100%)", GuiWindow::inspector, {428.0f, 276.0f, 135.0f, 24.0f}},
     {"Refill Needs", GuiWindow::inspector, {573.0f, 276.0f, 135.0f, 24.0f}},
@@ -80,9 +84,9 @@ TEST(WindowsPicture, EachButtonLightsUpExactlyInsideItsRectangle)
     for (const ButtonCase& c : buttonCases) {
         SCOPED_TRACE(c.label);
         const Rectangle& r = c.bounds;
-        // A pixel just inside the top-left corner, clear of the centred label.
+        // A pixel just inside the top-left corner, clear of the centred label and a slider's knob.
         const int probeX = static_cast<int>(r.x) + 3;
-        const int probeY = static_cast<int>(r.y) + 2;
+        const int probeY = static_cast<int>(r.y) + c.probeDepth;
         const float midX = r.x + r.width / 2.0f;
         const float midY = r.y + r.height / 2.0f;
 
