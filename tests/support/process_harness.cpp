@@ -4,10 +4,12 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +47,40 @@ void becomeProgram(const std::vector<std::string>& arguments, const std::vector<
     _exit(127);
 }
 
+bool processEnded(int pid)
+{
+    siginfo_t info = {};
+    return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+}
+
+// The exit code, or 128 + the signal that ended the process.
+static int exitStatusOf(int status)
+{
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return -1;
+}
+
+// Moves what is readable on an open stream into its sink; false once the stream is at its end.
+static bool readSome(int fd, std::string& sink)
+{
+    char buffer[4096];
+    const ssize_t count = read(fd, buffer, sizeof buffer);
+    if (count > 0) sink.append(buffer, static_cast<size_t>(count));
+    return count > 0 || (count < 0 && errno == EINTR);
+}
+
+// Everything already in the pipe, without waiting for a writer: a process's
+// writes are in the pipe by the time it has ended.
+static void drainPipe(int fd, std::string& sink)
+{
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    char buffer[4096];
+    ssize_t count = 0;
+    while ((count = read(fd, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR))
+        if (count > 0) sink.append(buffer, static_cast<size_t>(count));
+}
+
 ProcessResult runProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
                          const std::string& workingDirectory, double timeoutSeconds)
 {
@@ -67,38 +103,41 @@ ProcessResult runProcess(const std::vector<std::string>& arguments, const std::v
     close(outPipe[1]);
     close(errPipe[1]);
 
+    // The reading ends when the program ends, not when the pipes close: what it
+    // started may hold them open long after (wine's server and services do).
+    // (by number: the C library's own declaration is not C++-ready)
+    const int ended = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
     const double deadline = nowSeconds() + timeoutSeconds;
-    pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+    pollfd fds[3] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}, {ended, POLLIN, 0}};
     std::string* sinks[2] = {&result.standardOutput, &result.standardError};
-    int open = 2;
-    while (open > 0) {
+    while (!processEnded(child)) {
         const double left = deadline - nowSeconds();
         if (left <= 0) {
             result.timedOut = true;
             kill(-child, SIGKILL);
             break;
         }
-        if (poll(fds, 2, static_cast<int>(left * 1000) + 1) < 0 && errno != EINTR) break;
+        // without a pidfd (an old kernel) the end is looked for every 50 ms
+        const int wait = static_cast<int>(std::min(left, ended < 0 ? 0.05 : left) * 1000) + 1;
+        if (poll(fds, 3, wait) < 0 && errno != EINTR) break;
         for (int i = 0; i < 2; ++i) {
             if (fds[i].fd < 0 || fds[i].revents == 0) continue;
-            char buffer[4096];
-            const ssize_t count = read(fds[i].fd, buffer, sizeof buffer);
-            if (count > 0) {
-                sinks[i]->append(buffer, static_cast<size_t>(count));
-            } else {
+            if (!readSome(fds[i].fd, *sinks[i])) {
                 close(fds[i].fd);
                 fds[i].fd = -1;
-                --open;
             }
         }
     }
-    for (pollfd& fd : fds)
-        if (fd.fd >= 0) close(fd.fd);
+    for (int i = 0; i < 2; ++i) {
+        if (fds[i].fd < 0) continue;
+        drainPipe(fds[i].fd, *sinks[i]);
+        close(fds[i].fd);
+    }
+    if (ended >= 0) close(ended);
 
     int status = 0;
     waitpid(child, &status, 0);
-    if (WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
-    else if (WIFSIGNALED(status)) result.exitStatus = 128 + WTERMSIG(status);
+    result.exitStatus = exitStatusOf(status);
     return result;
 }
 

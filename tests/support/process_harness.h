@@ -14,8 +14,13 @@ struct ProcessResult {
 
 // Runs `arguments` (program first) in `workingDirectory` with the given extra
 // environment ("NAME=value"; "NAME=" unsets NAME), waiting at most `timeoutSeconds`.
+// The output is what was written until the program ended: what processes it
+// left behind write later is not waited for.
 ProcessResult runProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
                          const std::string& workingDirectory, double timeoutSeconds);
+
+// Whether a child process has ended, looked at without reaping it.
+bool processEnded(int pid);
 
 // In a forked child: applies the environment ("NAME=value"; "NAME=" unsets NAME),
 // enters the working directory (when not empty) and becomes the program; exits

@@ -37,6 +37,9 @@ std::string windowsGameBinary()
     return TAMSEL_WINDOWS_BINARY;
 }
 
+// How long the terminal must stay quiet after the program has ended for its output to be complete.
+constexpr int quietAfterTheEndMilliseconds = 1000;
+
 static double secondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -67,8 +70,14 @@ TerminalRun runOnTerminal(const std::vector<std::string>& arguments, const std::
         if (!typed && run.output.find(waitFor) != std::string::npos) {
             typed = write(terminal, keys.data(), keys.size()) == static_cast<ssize_t>(keys.size());
         }
+        // Wine's server and services keep the terminal open after the program has
+        // ended, and the terminal hands on the last bytes a moment after they were
+        // written: once the program has ended, a quiet terminal is the end.
+        const bool ended = processEnded(child);
         pollfd fd = {terminal, POLLIN, 0};
-        if (poll(&fd, 1, 100) < 0 && errno != EINTR) break;
+        const int ready = poll(&fd, 1, ended ? quietAfterTheEndMilliseconds : 100);
+        if (ready < 0 && errno != EINTR) break;
+        if (ready == 0 && ended) break;
         if ((fd.revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
         char buffer[4096];
         const ssize_t count = read(terminal, buffer, sizeof buffer);
