@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/log.h"
+#include "platform/gamepad_library.h"
 #include "platform/process_allocator.h"
 #include "platform/standard_streams.h"
 #include "platform/stop_requests.h"
@@ -46,6 +47,7 @@ static bool openWindow(const CommandLineOptions& options)
     SetWindowMinSize(minimumWindowWidth, minimumWindowHeight);
     SetTargetFPS(targetFrameRate);
     SetExitKey(KEY_NULL);   // Esc belongs to the game
+    keepGamepadLibraryLoaded();
     installInputLatch();
     logLine(LogLevel::info, "Initialized %s v%s window (%dx%d @ %d FPS)", gameTitle, gameVersion, GetScreenWidth(),
             GetScreenHeight(), targetFrameRate);

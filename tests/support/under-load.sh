@@ -2,14 +2,18 @@
 # The end-to-end suites on a busy machine, as a benchmark rather than a test: each suite
 # (the Linux binary, and tamsel.exe under wine) runs once on the machine as it is, then
 # ROUNDS times in a row while LOOPS busy loops per core run beside it. Reports each run's
-# time and result; exits non-zero when any run under load failed.
-#   tests/support/under-load.sh [ROUNDS] [LOOPS]     defaults: 3 rounds, 4 loops per core
+# time and result. Each round under load also starts tamsel.exe EXITS times for five
+# frames in a row and counts the runs that did not end with status 0: under wine a
+# program that is slow to leave is killed, and that shows only beside busy loops.
+# Exits non-zero when any run under load failed.
+#   tests/support/under-load.sh [ROUNDS] [LOOPS] [EXITS]     defaults: 3 rounds, 4 loops per core, 20 exits
 # Needs make build and make windows first (make test does both). BUILD_DIR picks the build.
 set -uo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 ROUNDS=${1:-3}
 LOOPS=${2:-4}
+EXITS=${3:-20}
 BUILD_DIR=${BUILD_DIR:-$ROOT/build}
 CORES=$(nproc)
 SUITES=(e2e wine)
@@ -17,6 +21,8 @@ LOG_DIR=$BUILD_DIR/under-load
 mkdir -p "$LOG_DIR"
 
 [ -f "$BUILD_DIR/CTestTestfile.cmake" ] || { echo "under-load: no build in $BUILD_DIR (make build)" >&2; exit 2; }
+WINDOWS_EXE=${WINDOWS_EXE:-$ROOT/build-windows/tamsel.exe}
+[ -f "$WINDOWS_EXE" ] || { echo "under-load: no $WINDOWS_EXE (make windows)" >&2; exit 2; }
 
 busy=()
 # Ends only the busy loops this script started.
@@ -49,6 +55,26 @@ run_suite() {
 
 load_average() { cut -d' ' -f1 /proc/loadavg; }
 
+# EXITS short runs of tamsel.exe on a private Xvfb: "N of EXITS ended with 0", the others' statuses logged.
+run_exits() {
+    local name=$1 display_file xvfb ended=0 i status
+    display_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp +extension GLX -noreset 3>"$display_file" 2>/dev/null &
+    xvfb=$!
+    for _ in $(seq 600); do [ -s "$display_file" ] && break; sleep 0.1; done
+    : >"$LOG_DIR/$name.log"
+    for ((i = 1; i <= EXITS; ++i)); do
+        DISPLAY=":$(head -n1 "$display_file")" timeout -s KILL 300 bash "$ROOT/scripts/run-under-wine.sh" \
+            "$BUILD_DIR/wine-e2e" "$WINDOWS_EXE" --headless --test-frames 5 >"$LOG_DIR/$name-run.log" 2>&1
+        status=$?
+        if [ $status -eq 0 ]; then ended=$((ended + 1)); else
+            { echo "run $i: status $status"; tail -n 5 "$LOG_DIR/$name-run.log"; } >>"$LOG_DIR/$name.log"
+        fi
+    done
+    kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -f "$display_file"
+    echo "$ended of $EXITS ended with 0"
+}
+
 declare -A idle
 failures=0
 echo "under-load: $CORES cores; idle first, then $ROUNDS round(s) beside $LOOPS busy loop(s) per core"
@@ -59,6 +85,7 @@ done
 
 start_load
 rows=()
+exit_rows=()
 for ((round = 1; round <= ROUNDS; ++round)); do
     for suite in "${SUITES[@]}"; do
         result=$(run_suite "$suite" "$suite-load-$round")
@@ -66,6 +93,10 @@ for ((round = 1; round <= ROUNDS; ++round)); do
         rows+=("$suite $round $result")
         case $result in *FAILED) failures=$((failures + 1)) ;; esac
     done
+    exits=$(run_exits "exits-load-$round")
+    echo "under-load: exits round $round under load: $exits (load $(load_average))"
+    exit_rows+=("$round: $exits")
+    case $exits in "$EXITS of"*) ;; *) failures=$((failures + 1)) ;; esac
 done
 stop_load
 
@@ -79,5 +110,6 @@ for suite in "${SUITES[@]}"; do
     done
     printf '%-6s %-18s %s\n' "$suite" "${idle[$suite]}" "$line"
 done
+printf '%-6s %-18s %s\n' exits - "${exit_rows[*]}"
 echo "under-load: logs in $LOG_DIR"
 [ "$failures" -eq 0 ]
