@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -420,6 +422,42 @@ TEST_F(FileReplace, AStickyFolderRewritesAnotherUsersWritableFileInPlace)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     EXPECT_EQ(readFile("out.json"), "new save");
     EXPECT_EQ(inodeOf("out.json"), inode);
+}
+
+namespace {
+
+// Sets or clears the folder's immutable flag; false where the file system or the process cannot.
+bool makeImmutable(const fs::path& folder, bool immutable)
+{
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    close(fd);
+    return done;
+}
+
+}  // namespace
+
+TEST_F(FileReplace, AnImmutableFolderRewritesTheFileInPlaceAndAddsNoName)
+{
+    // A folder that nobody, root included, may add a name to refuses with EPERM
+    // rather than EACCES; the file already in it may still be written.
+    writeFile("out.json", "an old save, longer than the new");
+    const ino_t inode = inodeOf("out.json");
+    if (!makeImmutable(directory, true)) GTEST_SKIP() << "no immutable folders here (needs root on ext4 or alike)";
+    const bool rewritten = succeeded(replaceWith("out.json", "new save"));
+    const bool newNameRefused = failedWith(replaceWith("other.json", "new save"), EPERM);
+    ASSERT_TRUE(makeImmutable(directory, false));
+    EXPECT_TRUE(rewritten);
+    EXPECT_TRUE(newNameRefused);
+    EXPECT_EQ(readFile("out.json"), "new save");
+    EXPECT_EQ(inodeOf("out.json"), inode);
+    EXPECT_FALSE(fs::exists("other.json"));
 }
 
 TEST_F(FileReplace, RootReplacingAnotherUsersFileLeavesItTheirs)
