@@ -323,6 +323,65 @@ TEST(ClockwiseShapes, HeadlandAndFallenLeavesAppear)
     UnloadImage(summerShop);
 }
 
+// Pixels checked one by one against their colours, reported once: how many are wrong and the first of them.
+struct PixelTally {
+    int wrong = 0;
+    std::string first;
+};
+
+void tallyPixel(PixelTally& tally, const Image& image, int x, int y, Color colour)
+{
+    const ::testing::AssertionResult near = colourNear(image, x, y, colour);
+    if (near) return;
+    if (tally.wrong++ == 0) tally.first = near.message();
+}
+
+// The shop window's two shelves of books, in each phase's light. The lower shelf lies
+// in the open under the second row of books, from 10 pixels inside the glass on either
+// side; the upper one lies behind the awning, seen only through the slits of two pixels
+// where its scallops meet, in its shadow.
+TEST(Bookshop, TheShopWindowShowsBothShelvesInEveryPhase)
+{
+    struct Case {
+        DayPhase phase;
+        Color shelf;         // the wood at 220 over the lit glass
+        Color glass;         // the lit glass over the wall
+        Color shadedShelf;   // the wood under the awning's shadow
+        Color shadedGlass;   // the glass under the awning's shadow
+    };
+    const Case cases[] = {
+        {DayPhase::dawn, {91, 52, 26, 255}, {224, 217, 169, 255}, {59, 34, 17, 255}, {146, 141, 110, 255}},
+        {DayPhase::day, {91, 52, 26, 255}, {224, 217, 169, 255}, {59, 34, 17, 255}, {146, 141, 110, 255}},
+        {DayPhase::dusk, {93, 51, 12, 255}, {240, 212, 67, 255}, {61, 33, 8, 255}, {156, 138, 44, 255}},
+        {DayPhase::night, {93, 53, 21, 255}, {241, 227, 130, 255}, {61, 35, 14, 255}, {157, 148, 85, 255}},
+    };
+    // The dark mullions that stand over the shelves.
+    const auto onMullion = [](int x) { return (x >= 697 && x <= 700) || (x >= 908 && x <= 911); };
+    for (const Case& c : cases) {
+        SceneMoment moment;
+        moment.phase = c.phase;
+        Image picture = captureScene(Location::bookshop, moment);
+        const char* phase = dayPhaseDisplayNames[tagOf(c.phase)];
+
+        // The lower shelf across the glass: wood from x 496 to 1115, glass at either end; and its
+        // six rows, 413 to 418, between glass above and below, seen in the gaps between the books.
+        PixelTally lower;
+        for (int x = 486; x <= 1125; ++x)
+            if (!onMullion(x)) tallyPixel(lower, picture, x, 415, x >= 496 && x <= 1115 ? c.shelf : c.glass);
+        for (int gap = 511; gap <= 1115; gap += 14)
+            for (int y = 412; y <= 419; ++y) tallyPixel(lower, picture, gap, y, y >= 413 && y <= 418 ? c.shelf : c.glass);
+        EXPECT_EQ(lower.wrong, 0) << phase << ", the lower shelf, first " << lower.first;
+
+        // The upper shelf's last four rows, 375 to 378, in every slit over the window, the shaded glass below.
+        PixelTally upper;
+        for (int slit = 521; slit <= 1115; slit += 28)
+            for (const int x : {slit, slit + 1})
+                for (int y = 375; y <= 379; ++y) tallyPixel(upper, picture, x, y, y <= 378 ? c.shadedShelf : c.shadedGlass);
+        EXPECT_EQ(upper.wrong, 0) << phase << ", the upper shelf, first " << upper.first;
+        UnloadImage(picture);
+    }
+}
+
 TEST(Scenery, ChangesWithThePhaseWhereItShould)
 {
     // The rooftop's skyline windows light up at dusk; the near window glows.
