@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "canvas_capture.h"
+#include "render/location_icons.h"
 #include "render/overlay_ui.h"
 
 namespace {
@@ -108,6 +113,101 @@ TEST(OverlayPicture, TopBarShowsTheLocationIconInItsOwnColour)
         world.location = c.location;
         Image picture = captureOverlay(UiState{}, world, 640, 400, false);
         EXPECT_TRUE(looksLike(pixelAt(picture, c.x, c.y), c.colour)) << "location " << tagOf(c.location);
+        UnloadImage(picture);
+    }
+}
+
+namespace {
+
+// The rows and columns, counted from an icon's centre, that a kind of pixel takes
+// up within the 19 x 19 square around that centre.
+struct IconBox {
+    int top = 99, bottom = -99, left = 99, right = -99;
+};
+
+bool operator==(const IconBox& a, const IconBox& b)
+{
+    return a.top == b.top && a.bottom == b.bottom && a.left == b.left && a.right == b.right;
+}
+
+std::ostream& operator<<(std::ostream& out, const IconBox& box)
+{
+    return out << "rows " << box.top << " to " << box.bottom << ", columns " << box.left << " to " << box.right;
+}
+
+template <typename Which>
+IconBox iconBox(const Image& image, int cx, int cy, Which counts)
+{
+    IconBox box;
+    for (int y = cy - 9; y <= cy + 9; ++y) {
+        for (int x = cx - 9; x <= cx + 9; ++x) {
+            if (!counts(pixelAt(image, x, y))) continue;
+            box.top = std::min(box.top, y - cy);
+            box.bottom = std::max(box.bottom, y - cy);
+            box.left = std::min(box.left, x - cx);
+            box.right = std::max(box.right, x - cx);
+        }
+    }
+    return box;
+}
+
+}   // namespace
+
+// Every location's icon where it belongs, to the pixel: in the top bar around (34, 23)
+// and in its travel row around (48, 91 + 47 k), in the current and the normal look. The
+// centres are whole pixels, so an icon covers the same boxes around its centre wherever
+// it is drawn: the whole icon against the background at the square's corner, its part
+// in the icon's own colour and its details, so that neither the icon nor a part of it
+// can sit a pixel off.
+TEST(OverlayPicture, EveryLocationIconSitsOnItsCentreToThePixel)
+{
+    struct Case {
+        Location location;
+        IconBox whole;
+        IconBox own;
+        IconBox details;   // its parts in other colours: vein, door, window, lamps, spine
+    };
+    const Case cases[locationCount] = {
+        {Location::garden, {-4, 2, -5, 5}, {-3, 2, -5, 4}, {-4, 2, -5, 5}},    // the vein pokes out of the leaf
+        {Location::school, {-5, 3, -5, 4}, {-5, 2, -5, 4}, {1, 3, -2, -1}},    // the door ends a row below the walls
+        {Location::station, {-5, 3, -4, 3}, {-5, 3, -4, 3}, {-4, 2, -3, 1}},   // from the window to the lamps
+        {Location::harbor, {-6, 4, -5, 4}, {-6, 4, -5, 4}, IconBox{}},         // the anchor is all of one colour
+        {Location::rooftop, {-5, 3, -5, 4}, {-5, 3, -5, 4}, {0, 2, -2, -1}},   // the lit window
+        {Location::bookshop, {-4, 3, -6, 5}, {-4, 3, -6, 5}, {-4, 3, -5, 3}},  // the spine and the page lines
+    };
+    constexpr Color currentRowIcon = {21, 128, 61, 255};
+    constexpr Color normalRowIcon = {71, 85, 105, 255};
+    for (const Case& current : cases) {
+        World world = worldWithCats(50.0f);
+        world.location = current.location;
+        UiState ui;
+        ui.travelOpen = true;   // which also makes the location pill opaque: one colour around its icon
+        Image picture = captureOverlay(ui, world, 640, 400, false);
+        struct Spot {
+            const char* where;
+            const Case& icon;
+            int cx, cy;
+            Color own;
+        };
+        std::vector<Spot> spots = {{"the top bar", current, 34, 23, locationIconColours[tagOf(current.location)]}};
+        for (const Case& row : cases)
+            spots.push_back({"a travel row", row, 48, 91 + 47 * tagOf(row.location),
+                             row.location == current.location ? currentRowIcon : normalRowIcon});
+        for (const Spot& spot : spots) {
+            const Color background = pixelAt(picture, spot.cx - 9, spot.cy - 9);
+            const auto painted = [&](Color c) {
+                return std::abs(c.r - background.r) > 3 || std::abs(c.g - background.g) > 3 ||
+                       std::abs(c.b - background.b) > 3;
+            };
+            const auto own = [&](Color c) { return static_cast<bool>(looksLike(c, spot.own)); };
+            const std::string what = std::string(locationDisplayNames[tagOf(spot.icon.location)]) + " in " +
+                                     spot.where + " while at " + locationDisplayNames[tagOf(current.location)];
+            EXPECT_EQ(iconBox(picture, spot.cx, spot.cy, painted), spot.icon.whole) << what << ": the whole icon";
+            EXPECT_EQ(iconBox(picture, spot.cx, spot.cy, own), spot.icon.own) << what << ": its own colour";
+            EXPECT_EQ(iconBox(picture, spot.cx, spot.cy, [&](Color c) { return painted(c) && !own(c); }),
+                      spot.icon.details)
+                << what << ": its details";
+        }
         UnloadImage(picture);
     }
 }
