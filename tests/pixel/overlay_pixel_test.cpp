@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "canvas_capture.h"
+#include "text_checks.h"
 #include "render/overlay_ui.h"
 
 namespace {
@@ -361,4 +362,64 @@ TEST(OverlayPicture, OnlyAPressChangesTheState)
     EXPECT_TRUE(looksLike(pixelAt(picture, 800, 510), {226, 232, 240, 255}))
         << "the popup was drawn, its row under the pointer, before the click closed it";
     UnloadImage(picture);
+}
+
+// Each label against its text drawn alone at its place: one moved, resized,
+// reworded or recoloured leaves pixels unlike it. The world has cans and pouches
+// in stock, so that the rations counter is seen to count kibble alone.
+TEST(OverlayPicture, EveryLabelStandsAtItsPlaceInItsSizeWordsAndColour)
+{
+    constexpr Color darkText = {45, 55, 72, 255};
+    constexpr Color shopText = {30, 41, 59, 255};
+    constexpr Color menuGrey = {100, 116, 139, 255};
+    UiState tools;
+    tools.popup = Popup::tools;
+    tools.tool = Tool::softBall;
+    UiState food;
+    food.popup = Popup::foodCare;
+    UiState travel;
+    travel.travelOpen = true;
+    UiState shop;
+    shop.shopOpen = true;
+    struct Case {
+        const char* what;
+        UiState ui;
+        PlacedText label;
+    };
+    const Case cases[] = {
+        {"location button", UiState{}, {"Public Garden v", 48, 16, 13, barText}},
+        {"heart meter", UiState{}, {"50%", 278, 16, 12, barText}},
+        {"rations counter, of kibble alone", UiState{}, {"Rations: 3/3", 1020, 16, 12, barText}},
+        {"shop button", UiState{}, {"Shop", 1157, 16, 13, barText}},
+        {"tool button", UiState{}, {"Petting v", 504, 675, 13, darkText}},
+        {"tool button with its popup open", tools, {"Bouncy Ball v", 504, 675, 13, white}},
+        {"food button", UiState{}, {"Food & Care v", 682, 675, 13, darkText}},
+        {"food button with its popup open", food, {"Food & Care v", 682, 675, 13, white}},
+        {"a tools row", tools, {"Gentle Pet", 510, 500, 13, darkText}},
+        {"the selected tool's row", tools, {"Soft Ball", 510, 580, 13, white}},
+        {"a food row with its stock", food, {"Gourmet (7)", 674, 540, 13, darkText}},
+        {"travel menu title", travel, {"TRAVEL TO DESTINATION", 30, 54, 10, menuGrey}},
+        {"a travel row's name", travel, {"Public Garden", 66, 77, 13, shopText}},
+        {"a travel row's description", travel, {"Stone benches, soft lawns & flowers", 66, 94, 10, menuGrey}},
+        {"the current location's name", travel, {"The School", 66, 124, 13, {20, 83, 45, 255}}},
+        {"the current location's description", travel, {"Sunny courtyard & bicycle shed", 66, 141, 10, {22, 101, 52, 255}}},
+        {"shop title", shop, {"Caretaker Club & Specialty Shop", 468, 213, 16, shopText}},
+        {"gourmet card", shop, {"Gourmet Salmon Cans (x3)", 478, 343, 14, shopText}},
+        {"gourmet button", shop, {"+3 Cans", 770, 345, 12, white}},
+        {"catnip card", shop, {"Catnip Joy Treats (x3)", 478, 407, 14, shopText}},
+        {"catnip button", shop, {"+3 Pouches", 764, 409, 11, white}},
+        {"shop's Close", shop, {"Close", 622, 486, 13, shopText}},
+    };
+    World world = worldWithCats(50.0f);
+    world.location = Location::garden;
+    world.kibblePortions = 3;
+    world.gourmetCans = 7;
+    world.catnipTreats = 5;
+    for (const Case& c : cases) {
+        World shown = world;
+        if (c.ui.travelOpen) shown.location = Location::school;
+        Image picture = captureOverlay(c.ui, shown, 640, 400, false);
+        EXPECT_EQ(pixelsUnlikeTheTextAlone(picture, c.label), 0) << c.what;
+        UnloadImage(picture);
+    }
 }
