@@ -283,6 +283,38 @@ TEST(OverlayPicture, TravelMenuMarksTheCurrentLocation)
     UnloadImage(picture);
 }
 
+// With each location in turn the current one: all six rows are drawn, the current
+// one in its own fill with the accent bar over all but 6 px at each end of its
+// height, the others plain.
+TEST(OverlayPicture, TravelMenuDrawsEveryRowAndMarksWhicheverIsCurrent)
+{
+    constexpr Color currentFill = {240, 253, 244, 255};
+    constexpr Color accent = {22, 163, 74, 255};
+    UiState ui;
+    ui.travelOpen = true;
+    for (int current = 0; current < locationCount; ++current) {
+        World world = worldWithCats(50.0f);
+        world.location = static_cast<Location>(current);
+        Image picture = captureOverlay(ui, world, 640, 400, false);
+        for (int row = 0; row < locationCount; ++row) {
+            const int top = 70 + 47 * row;   // rows of 42 px, 5 px apart
+            const bool isCurrent = row == current;
+            // Right of the texts, and down the accent bar's column.
+            EXPECT_TRUE(looksLike(pixelAt(picture, 308, top + 21), isCurrent ? currentFill : rowNormal))
+                << "row " << row << ", current " << current;
+            if (!isCurrent) {
+                EXPECT_TRUE(looksLike(pixelAt(picture, 31, top + 21), rowNormal)) << "row " << row;
+                continue;
+            }
+            EXPECT_TRUE(looksLike(pixelAt(picture, 31, top + 5), currentFill)) << "above the bar, row " << row;
+            EXPECT_TRUE(looksLike(pixelAt(picture, 31, top + 6), accent)) << "the bar's top, row " << row;
+            EXPECT_TRUE(looksLike(pixelAt(picture, 31, top + 35), accent)) << "the bar's bottom, row " << row;
+            EXPECT_TRUE(looksLike(pixelAt(picture, 31, top + 36), currentFill)) << "below the bar, row " << row;
+        }
+        UnloadImage(picture);
+    }
+}
+
 TEST(OverlayPicture, ShopCoversTheActionBarAndDimsTheTravelMenu)
 {
     UiState ui;
