@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "canvas_capture.h"
 #include "text_checks.h"
+#include "render/item_icons.h"
+#include "render/location_icons.h"
 #include "render/overlay_ui.h"
 
 namespace {
@@ -453,5 +456,86 @@ TEST(OverlayPicture, EveryLabelStandsAtItsPlaceInItsSizeWordsAndColour)
         Image picture = captureOverlay(c.ui, shown, 640, 400, false);
         EXPECT_EQ(pixelsUnlikeTheTextAlone(picture, c.label), 0) << c.what;
         UnloadImage(picture);
+    }
+}
+
+// Each icon against the icon drawn alone at its centre over the fill around it: an
+// icon moved by a pixel leaves pixels of its colour unlike it.
+TEST(OverlayPicture, EveryIconStandsCentredOnItsPlace)
+{
+    constexpr Color toolBlue = {37, 99, 235, 255};
+    constexpr Color kibbleAmber = {217, 119, 6, 255};
+    constexpr Color leafGreen = {22, 163, 74, 255};
+    UiState tools;
+    tools.popup = Popup::tools;
+    tools.tool = Tool::softBall;
+    UiState food;
+    food.popup = Popup::foodCare;
+    UiState travel;
+    travel.travelOpen = true;
+    UiState shop;
+    shop.shopOpen = true;
+    struct Case {
+        const char* what;
+        UiState ui;
+        float cx, cy;   // the icon's centre
+        Color colour;   // its main colour, whose pixels are compared
+        std::function<void(float, float, Color)> draw;   // the icon alone, in its colour
+    };
+    const Case cases[] = {
+        {"the location button's leaf", UiState{}, 34, 23, leafGreen,
+         [](float x, float y, Color colour) { drawLocationIcon(Location::garden, x, y, colour); }},
+        {"the tool button's paw", UiState{}, 488, 682, toolBlue,
+         [](float x, float y, Color colour) { drawToolIcon(Tool::gentlePet, x, y, colour); }},
+        {"the food button's bowl", UiState{}, 666, 682, {5, 150, 105, 255},
+         [](float x, float y, Color colour) { drawBowlIcon(x, y, colour); }},
+        {"the petting row's paw", tools, 492, 507, toolBlue,
+         [](float x, float y, Color colour) { drawToolIcon(Tool::gentlePet, x, y, colour); }},
+        {"the wand row's wand", tools, 492, 547, toolBlue,
+         [](float x, float y, Color colour) { drawToolIcon(Tool::featherWand, x, y, colour); }},
+        {"the selected ball row's ball", tools, 492, 587, white,
+         [](float x, float y, Color colour) { drawToolIcon(Tool::softBall, x, y, colour); }},
+        {"the laser row's pointer", tools, 492, 627, toolBlue,
+         [](float x, float y, Color colour) { drawToolIcon(Tool::laserPointer, x, y, colour); }},
+        {"the kibble row's bowl", food, 656, 507, kibbleAmber,
+         [](float x, float y, Color colour) { drawBowlIcon(x, y, colour); }},
+        {"the gourmet row's fish", food, 656, 547, fishBlue,
+         [](float x, float y, Color) { drawFishIcon(x, y, IconSize::row); }},
+        {"the catnip row's leaf", food, 656, 587, leafGreen,
+         [](float x, float y, Color colour) { drawLeafIcon(x, y, IconSize::row, colour); }},
+        {"the water row's drop", food, 656, 627, dropCyan,
+         [](float x, float y, Color) { drawDropIcon(x, y); }},
+        {"a travel row's icon", travel, 48, 91, {71, 85, 105, 255},
+         [](float x, float y, Color colour) { drawLocationIcon(Location::garden, x, y, colour); }},
+        {"the current travel row's icon", travel, 48, 138, {21, 128, 61, 255},
+         [](float x, float y, Color colour) { drawLocationIcon(Location::school, x, y, colour); }},
+        {"the gourmet card's fish", shop, 460, 352, fishBlue,
+         [](float x, float y, Color) { drawFishIcon(x, y, IconSize::shop); }},
+        {"the catnip card's leaf", shop, 460, 416, leafGreen,
+         [](float x, float y, Color colour) { drawLeafIcon(x, y, IconSize::shop, colour); }},
+    };
+    for (const Case& c : cases) {
+        World world = worldWithCats(50.0f);
+        world.location = c.ui.travelOpen ? Location::school : Location::garden;
+        Image picture = captureOverlay(c.ui, world, 640, 400, false);
+        const Rectangle area = {c.cx - 14.0f, c.cy - 14.0f, 28.0f, 28.0f};
+        Color fill = pixelAt(picture, static_cast<int>(area.x), static_cast<int>(area.y));
+        fill.a = 255;
+        Image alone = captureCanvas([&] {
+            ClearBackground(fill);
+            c.draw(c.cx, c.cy, c.colour);
+        });
+        int shown = 0;
+        int unlike = 0;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y)
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
+                const bool inAlone = looksLike(pixelAt(alone, x, y), c.colour);
+                shown += inAlone ? 1 : 0;
+                unlike += inAlone != looksLike(pixelAt(picture, x, y), c.colour) ? 1 : 0;
+            }
+        EXPECT_GT(shown, 10) << c.what;
+        EXPECT_EQ(unlike, 0) << c.what;
+        UnloadImage(picture);
+        UnloadImage(alone);
     }
 }
