@@ -4,7 +4,7 @@
 // raylib's default font, whose glyphs are drawn without smoothing, so each of
 // their pixels has the text's colour over the background or is left alone.
 
-#include <string>
+#include <algorithm>
 
 #include "canvas_capture.h"
 #include "picture_checks.h"
@@ -24,13 +24,20 @@ inline Rectangle areaAroundText(const PlacedText& placed)
     return {placed.x - 3.0f, placed.y - 3.0f, width + 6.0f, placed.size + 6.0f};
 }
 
-// The pixels around the text that have its colour in `picture` but not in the
-// text drawn alone, or the other way round; -1 when the text alone shows nothing.
-// The text alone is drawn over the colour of the area's top-right corner, so
-// that a translucent text blends there as it does in the picture.
-inline int pixelsUnlikeTheTextAlone(const Image& picture, const PlacedText& placed)
+// The pixels around the text, and within `within`, that have its colour in
+// `picture` but not in the text drawn alone, or the other way round; -1 when the
+// text alone shows nothing there. The text alone is drawn over the colour of the
+// area's top-right corner, so that a translucent text blends there as it does in
+// the picture; a faint shape under the text may tint it by a few levels.
+inline int pixelsUnlikeTheTextAlone(const Image& picture, const PlacedText& placed,
+                                    Rectangle within = {0.0f, 0.0f, 1280.0f, 720.0f})
 {
-    const Rectangle area = areaAroundText(placed);
+    const Rectangle around = areaAroundText(placed);
+    const float left = std::max(around.x, within.x);
+    const float top = std::max(around.y, within.y);
+    const float right = std::min(around.x + around.width, within.x + within.width);
+    const float bottom = std::min(around.y + around.height, within.y + within.height);
+    const Rectangle area = {left, top, right - left, bottom - top};
     Color background = pixelAt(picture, static_cast<int>(area.x + area.width) - 1, static_cast<int>(area.y));
     background.a = 255;
     Image alone = captureCanvas([&] {
@@ -44,7 +51,7 @@ inline int pixelsUnlikeTheTextAlone(const Image& picture, const PlacedText& plac
     int unlike = near(ink, background, 0) ? -1 : 0;
     if (unlike == 0) {
         forEachPixel(picture, area, [&](int x, int y) {
-            unlike += near(pixelAt(picture, x, y), ink, 3) != near(pixelAt(alone, x, y), ink, 3) ? 1 : 0;
+            unlike += near(pixelAt(picture, x, y), ink, 12) != near(pixelAt(alone, x, y), ink, 12) ? 1 : 0;
         });
     }
     UnloadImage(alone);
