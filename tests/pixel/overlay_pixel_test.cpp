@@ -214,6 +214,39 @@ TEST(OverlayPicture, HeartMeterBarEnds)
     UnloadImage(full);
 }
 
+// Over a white field only the pills' soft shadows and contents darken the top
+// bar. Down a column beside each pill's contents the shadow lies 2 px below the
+// pill's middle: its rows centre on y 25, the first and the last adding up to 49.
+TEST(OverlayPicture, EachPillsShadowLiesJustBelowItsMiddle)
+{
+    struct Case {
+        const char* pill;
+        int x;   // a column of the pill's shadow clear of its icon and text
+    };
+    const Case cases[] = {
+        {"location", 170}, {"heart meter", 315}, {"rations", 1100}, {"shop", 1195}, {"mute", 1228},
+    };
+    UiState ui;
+    const World world = worldWithCats(50.0f);
+    Image picture = captureCanvas([&] {
+        ClearBackground(white);
+        drawOverlayUi(ui, world, 640, 400, false, false);
+    });
+    for (const Case& c : cases) {
+        int first = -1;
+        int last = -1;
+        for (int y = 0; y < 60; ++y) {
+            if (brightness(pixelAt(picture, c.x, y)) == 3 * 255) continue;
+            if (first < 0) first = y;
+            EXPECT_TRUE(last < 0 || last == y - 1) << c.pill << ": the shadow is in one piece";
+            last = y;
+        }
+        ASSERT_GE(first, 0) << c.pill;
+        EXPECT_EQ(first + last, 49) << c.pill << ": rows " << first << " to " << last;
+    }
+    UnloadImage(picture);
+}
+
 TEST(OverlayPicture, HoverBrightensAPill)
 {
     const World world = worldWithCats(50.0f);
