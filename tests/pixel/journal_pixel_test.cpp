@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "canvas_capture.h"
 #include "picture_checks.h"
+#include "text_checks.h"
 #include "render/font_manager.h"
 #include "render/journal.h"
 #include "world/badges.h"
@@ -86,5 +88,57 @@ TEST(JournalPicture, StatisticsStripWithItsLine)
     EXPECT_GT(lineTextPixels, 100);
     // Nothing of the journal lies outside the canvas' dimmed black: the corner is only dimmed.
     EXPECT_TRUE(near(pixelAt(picture, 20, 20), Color{7, 11, 9, 255}, 2));
+    UnloadImage(picture);
+}
+
+// Whether (x, y) is a line one pixel wide between `before` and `after`, its neighbours across it.
+::testing::AssertionResult lineBetween(const Image& picture, int x, int y, int dx, int dy)
+{
+    const Color line = pixelAt(picture, x, y);
+    const Color before = pixelAt(picture, x - dx, y - dy);
+    const Color after = pixelAt(picture, x + dx, y + dy);
+    if (!near(line, before, 10) && !near(line, after, 10)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "no line at (" << x << ", " << y << ")";
+}
+
+// The nine cards in their 3 x 3 grid, the first unlocked and the others not: each
+// with its outline all round 300 x 145 px, its bar 119 px down, and its title,
+// description and progress at their places in their look's colours.
+TEST(JournalPicture, EveryCardStandsInItsGridPlaceWithAllItsParts)
+{
+    BadgeStats stats;
+    stats.photosTaken = 1;
+    checkBadgeUnlocks(stats);
+    Image picture = journalPicture(stats);
+    for (int badge = 0; badge < badgeCount; ++badge) {
+        SCOPED_TRACE("card " + std::to_string(badge));
+        const int x = 168 + 318 * (badge % 3);   // 18 px between the columns
+        const int y = 148 + 159 * (badge / 3);   // 14 px between the rows
+        EXPECT_TRUE(lineBetween(picture, x + 150, y, 0, 1)) << "top";
+        EXPECT_TRUE(lineBetween(picture, x + 150, y + 144, 0, 1)) << "bottom";
+        EXPECT_TRUE(lineBetween(picture, x, y + 70, 1, 0)) << "left";
+        EXPECT_TRUE(lineBetween(picture, x + 299, y + 70, 1, 0)) << "right";
+
+        // The bar's eight rows, filled or not, end where the card shows again.
+        const Color barTop = pixelAt(picture, x + 280, y + 119);
+        EXPECT_FALSE(near(pixelAt(picture, x + 280, y + 118), barTop, 3)) << "above the bar";
+        EXPECT_TRUE(near(pixelAt(picture, x + 280, y + 126), barTop, 0)) << "the bar's bottom row";
+        EXPECT_FALSE(near(pixelAt(picture, x + 280, y + 127), barTop, 3)) << "below the bar";
+
+        const bool unlocked = stats.unlocked[badge];
+        char title[64];
+        char progress[32];
+        const PlacedText texts[] = {
+            {formatBadgeCardTitle(badge, title), x + 12.0f, y + 12.0f, 15,
+             unlocked ? unlockedTitle : Color{190, 200, 195, 220}},
+            {badgeInfos[badge].description, x + 12.0f, y + 36.0f, 11, {160, 175, 168, 200}},
+            {formatBadgeCardProgress(stats, badge, progress), x + 226.0f, y + 105.0f, 11,
+             unlocked ? Color{255, 215, 80, 255} : Color{140, 155, 145, 180}},
+        };
+        // Inside the card's outline: a long description runs on beyond it.
+        const Rectangle inside = {x + 1.0f, y + 1.0f, 298.0f, 143.0f};
+        for (const PlacedText& text : texts)
+            EXPECT_EQ(pixelsUnlikeTheTextAlone(picture, text, inside), 0) << text.text;
+    }
     UnloadImage(picture);
 }

@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "canvas_capture.h"
+#include "render/item_icons.h"
+#include "text_checks.h"
 #include "render/location_icons.h"
 #include "render/overlay_ui.h"
 
@@ -310,6 +313,39 @@ TEST(OverlayPicture, HeartMeterBarEnds)
     UnloadImage(full);
 }
 
+// Over a white field only the pills' soft shadows and contents darken the top
+// bar. Down a column beside each pill's contents the shadow lies 2 px below the
+// pill's middle: its rows centre on y 25, the first and the last adding up to 49.
+TEST(OverlayPicture, EachPillsShadowLiesJustBelowItsMiddle)
+{
+    struct Case {
+        const char* pill;
+        int x;   // a column of the pill's shadow clear of its icon and text
+    };
+    const Case cases[] = {
+        {"location", 170}, {"heart meter", 315}, {"rations", 1100}, {"shop", 1195}, {"mute", 1228},
+    };
+    UiState ui;
+    const World world = worldWithCats(50.0f);
+    Image picture = captureCanvas([&] {
+        ClearBackground(white);
+        drawOverlayUi(ui, world, 640, 400, false, false);
+    });
+    for (const Case& c : cases) {
+        int first = -1;
+        int last = -1;
+        for (int y = 0; y < 60; ++y) {
+            if (brightness(pixelAt(picture, c.x, y)) == 3 * 255) continue;
+            if (first < 0) first = y;
+            EXPECT_TRUE(last < 0 || last == y - 1) << c.pill << ": the shadow is in one piece";
+            last = y;
+        }
+        ASSERT_GE(first, 0) << c.pill;
+        EXPECT_EQ(first + last, 49) << c.pill << ": rows " << first << " to " << last;
+    }
+    UnloadImage(picture);
+}
+
 TEST(OverlayPicture, HoverBrightensAPill)
 {
     const World world = worldWithCats(50.0f);
@@ -380,6 +416,38 @@ TEST(OverlayPicture, TravelMenuMarksTheCurrentLocation)
     // The school roof in the row's icon colour (the triangle above the walls).
     EXPECT_TRUE(looksLike(pixelAt(picture, 48, 134), {21, 128, 61, 255}));
     UnloadImage(picture);
+}
+
+// With each location in turn the current one: all six rows are drawn, the current
+// one in its own fill with the accent bar over all but 6 px at each end of its
+// height, the others plain.
+TEST(OverlayPicture, TravelMenuDrawsEveryRowAndMarksWhicheverIsCurrent)
+{
+    constexpr Color currentFill = {240, 253, 244, 255};
+    constexpr Color accent = {22, 163, 74, 255};
+    UiState ui;
+    ui.travelOpen = true;
+    for (int current = 0; current < locationCount; ++current) {
+        World world = worldWithCats(50.0f);
+        world.location = static_cast<Location>(current);
+        Image picture = captureOverlay(ui, world, 640, 400, false);
+        for (int row = 0; row < locationCount; ++row) {
+            const int top = 70 + 47 * row;   // rows of 42 px, 5 px apart
+            const bool isCurrent = row == current;
+            // Right of the texts, and down the accent bar's column.
+            EXPECT_TRUE(looksLike(pixelAt(picture, 308, top + 21), isCurrent ? currentFill : rowNormal))
+                << "row " << row << ", current " << current;
+            if (!isCurrent) {
+                EXPECT_TRUE(looksLike(pixelAt(picture, 31, top + 21), rowNormal)) << "row " << row;
+                continue;
+            }
+            EXPECT_TRUE(looksLike(pixelAt(picture, 31, top + 5), currentFill)) << "above the bar, row " << row;
+            EXPECT_TRUE(looksLike(pixelAt(picture, 31, top + 6), accent)) << "the bar's top, row " << row;
+            EXPECT_TRUE(looksLike(pixelAt(picture, 31, top + 35), accent)) << "the bar's bottom, row " << row;
+            EXPECT_TRUE(looksLike(pixelAt(picture, 31, top + 36), currentFill)) << "below the bar, row " << row;
+        }
+        UnloadImage(picture);
+    }
 }
 
 TEST(OverlayPicture, ShopCoversTheActionBarAndDimsTheTravelMenu)
@@ -461,4 +529,138 @@ TEST(OverlayPicture, OnlyAPressChangesTheState)
     EXPECT_TRUE(looksLike(pixelAt(picture, 800, 510), {226, 232, 240, 255}))
         << "the popup was drawn, its row under the pointer, before the click closed it";
     UnloadImage(picture);
+}
+
+// Each label against its text drawn alone at its place: one moved, resized,
+// reworded or recoloured leaves pixels unlike it. The world has cans and pouches
+// in stock, so that the rations counter is seen to count kibble alone.
+TEST(OverlayPicture, EveryLabelStandsAtItsPlaceInItsSizeWordsAndColour)
+{
+    constexpr Color darkText = {45, 55, 72, 255};
+    constexpr Color shopText = {30, 41, 59, 255};
+    constexpr Color menuGrey = {100, 116, 139, 255};
+    UiState tools;
+    tools.popup = Popup::tools;
+    tools.tool = Tool::softBall;
+    UiState food;
+    food.popup = Popup::foodCare;
+    UiState travel;
+    travel.travelOpen = true;
+    UiState shop;
+    shop.shopOpen = true;
+    struct Case {
+        const char* what;
+        UiState ui;
+        PlacedText label;
+    };
+    const Case cases[] = {
+        {"location button", UiState{}, {"Public Garden v", 48, 16, 13, barText}},
+        {"heart meter", UiState{}, {"50%", 278, 16, 12, barText}},
+        {"rations counter, of kibble alone", UiState{}, {"Rations: 3/3", 1020, 16, 12, barText}},
+        {"shop button", UiState{}, {"Shop", 1157, 16, 13, barText}},
+        {"tool button", UiState{}, {"Petting v", 504, 675, 13, darkText}},
+        {"tool button with its popup open", tools, {"Bouncy Ball v", 504, 675, 13, white}},
+        {"food button", UiState{}, {"Food & Care v", 682, 675, 13, darkText}},
+        {"food button with its popup open", food, {"Food & Care v", 682, 675, 13, white}},
+        {"a tools row", tools, {"Gentle Pet", 510, 500, 13, darkText}},
+        {"the selected tool's row", tools, {"Soft Ball", 510, 580, 13, white}},
+        {"a food row with its stock", food, {"Gourmet (7)", 674, 540, 13, darkText}},
+        {"travel menu title", travel, {"TRAVEL TO DESTINATION", 30, 54, 10, menuGrey}},
+        {"a travel row's name", travel, {"Public Garden", 66, 77, 13, shopText}},
+        {"a travel row's description", travel, {"Stone benches, soft lawns & flowers", 66, 94, 10, menuGrey}},
+        {"the current location's name", travel, {"The School", 66, 124, 13, {20, 83, 45, 255}}},
+        {"the current location's description", travel, {"Sunny courtyard & bicycle shed", 66, 141, 10, {22, 101, 52, 255}}},
+        {"shop title", shop, {"Caretaker Club & Specialty Shop", 468, 213, 16, shopText}},
+        {"gourmet card", shop, {"Gourmet Salmon Cans (x3)", 478, 343, 14, shopText}},
+        {"gourmet button", shop, {"+3 Cans", 770, 345, 12, white}},
+        {"catnip card", shop, {"Catnip Joy Treats (x3)", 478, 407, 14, shopText}},
+        {"catnip button", shop, {"+3 Pouches", 764, 409, 11, white}},
+        {"shop's Close", shop, {"Close", 622, 486, 13, shopText}},
+    };
+    World world = worldWithCats(50.0f);
+    world.location = Location::garden;
+    world.kibblePortions = 3;
+    world.gourmetCans = 7;
+    world.catnipTreats = 5;
+    for (const Case& c : cases) {
+        World shown = world;
+        if (c.ui.travelOpen) shown.location = Location::school;
+        Image picture = captureOverlay(c.ui, shown, 640, 400, false);
+        EXPECT_EQ(pixelsUnlikeTheTextAlone(picture, c.label), 0) << c.what;
+        UnloadImage(picture);
+    }
+}
+
+// Each icon against the icon drawn alone at its centre over the fill around it: an
+// icon moved by a pixel leaves pixels of its colour unlike it.
+// The location icons have a test of their own, above.
+TEST(OverlayPicture, EveryIconStandsCentredOnItsPlace)
+{
+    constexpr Color toolBlue = {37, 99, 235, 255};
+    constexpr Color kibbleAmber = {217, 119, 6, 255};
+    constexpr Color leafGreen = {22, 163, 74, 255};
+    UiState tools;
+    tools.popup = Popup::tools;
+    tools.tool = Tool::softBall;
+    UiState food;
+    food.popup = Popup::foodCare;
+    UiState shop;
+    shop.shopOpen = true;
+    struct Case {
+        const char* what;
+        UiState ui;
+        float cx, cy;   // the icon's centre
+        Color colour;   // its main colour, whose pixels are compared
+        std::function<void(float, float, Color)> draw;   // the icon alone, in its colour
+    };
+    const Case cases[] = {
+        {"the tool button's paw", UiState{}, 488, 682, toolBlue,
+         [](float x, float y, Color colour) { drawToolIcon(Tool::gentlePet, x, y, colour); }},
+        {"the food button's bowl", UiState{}, 666, 682, {5, 150, 105, 255},
+         [](float x, float y, Color colour) { drawBowlIcon(x, y, colour); }},
+        {"the petting row's paw", tools, 492, 507, toolBlue,
+         [](float x, float y, Color colour) { drawToolIcon(Tool::gentlePet, x, y, colour); }},
+        {"the wand row's wand", tools, 492, 547, toolBlue,
+         [](float x, float y, Color colour) { drawToolIcon(Tool::featherWand, x, y, colour); }},
+        {"the selected ball row's ball", tools, 492, 587, white,
+         [](float x, float y, Color colour) { drawToolIcon(Tool::softBall, x, y, colour); }},
+        {"the laser row's pointer", tools, 492, 627, toolBlue,
+         [](float x, float y, Color colour) { drawToolIcon(Tool::laserPointer, x, y, colour); }},
+        {"the kibble row's bowl", food, 656, 507, kibbleAmber,
+         [](float x, float y, Color colour) { drawBowlIcon(x, y, colour); }},
+        {"the gourmet row's fish", food, 656, 547, fishBlue,
+         [](float x, float y, Color) { drawFishIcon(x, y, IconSize::row); }},
+        {"the catnip row's leaf", food, 656, 587, leafGreen,
+         [](float x, float y, Color colour) { drawLeafIcon(x, y, IconSize::row, colour); }},
+        {"the water row's drop", food, 656, 627, dropCyan,
+         [](float x, float y, Color) { drawDropIcon(x, y); }},
+        {"the gourmet card's fish", shop, 460, 352, fishBlue,
+         [](float x, float y, Color) { drawFishIcon(x, y, IconSize::shop); }},
+        {"the catnip card's leaf", shop, 460, 416, leafGreen,
+         [](float x, float y, Color colour) { drawLeafIcon(x, y, IconSize::shop, colour); }},
+    };
+    for (const Case& c : cases) {
+        World world = worldWithCats(50.0f);
+        world.location = Location::garden;
+        Image picture = captureOverlay(c.ui, world, 640, 400, false);
+        const Rectangle area = {c.cx - 14.0f, c.cy - 14.0f, 28.0f, 28.0f};
+        Color fill = pixelAt(picture, static_cast<int>(area.x), static_cast<int>(area.y));
+        fill.a = 255;
+        Image alone = captureCanvas([&] {
+            ClearBackground(fill);
+            c.draw(c.cx, c.cy, c.colour);
+        });
+        int shown = 0;
+        int unlike = 0;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y)
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
+                const bool inAlone = looksLike(pixelAt(alone, x, y), c.colour);
+                shown += inAlone ? 1 : 0;
+                unlike += inAlone != looksLike(pixelAt(picture, x, y), c.colour) ? 1 : 0;
+            }
+        EXPECT_GT(shown, 10) << c.what;
+        EXPECT_EQ(unlike, 0) << c.what;
+        UnloadImage(picture);
+        UnloadImage(alone);
+    }
 }

@@ -1,10 +1,14 @@
 // The snapshot holds what raylib's own screenshot of the window holds: the same
-// size and the same pixels, as the same PNG bytes.
+// size and the same pixels, as the same PNG bytes; and it is logged as raylib
+// logs a screenshot.
 
 #include <gtest/gtest.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "canvas_capture.h"
 #include "process_harness.h"
@@ -44,4 +48,46 @@ TEST(Snapshot, IsTheScreenshotRaylibTakesOfTheWindow)
     EXPECT_EQ(inside.g, 63);
     EXPECT_EQ(inside.b, 94);
     UnloadImage(photo);
+}
+
+namespace {
+
+// raylib's lines about screenshots while a check runs, as they would be printed.
+std::vector<std::string> screenshotLines;
+
+void keepScreenshotLine(int, const char* format, va_list args)
+{
+    char line[1024];
+    std::vsnprintf(line, sizeof line, format, args);
+    if (std::string(line).find("Screenshot") != std::string::npos) screenshotLines.push_back(line);
+}
+
+}   // namespace
+
+// The snapshot is announced with raylib's own line for a screenshot: the same
+// words and the same folder, with the snapshot's file name.
+TEST(Snapshot, IsAnnouncedWithTheLineRaylibWritesForItsScreenshot)
+{
+    const char* screenshotName = "raylib-screenshot-for-its-line.png";
+    BeginDrawing();
+    ClearBackground({22, 22, 28, 255});
+    EndDrawing();
+
+    screenshotLines.clear();
+    SetTraceLogLevel(LOG_INFO);
+    SetTraceLogCallback(keepScreenshotLine);
+    TakeScreenshot(screenshotName);
+    const bool written = writeSnapshot();
+    SetTraceLogCallback(nullptr);
+    SetTraceLogLevel(LOG_WARNING);
+    fs::remove(screenshotName);
+    fs::remove(snapshotFileName);
+    ASSERT_TRUE(written);
+
+    const std::string folder = fs::current_path().string();
+    const std::string screenshotLine = "SYSTEM: [" + folder + "/" + screenshotName + "] Screenshot taken successfully";
+    const std::string snapshotLine = "SYSTEM: [" + folder + "/" + snapshotFileName + "] Screenshot taken successfully";
+    ASSERT_EQ(screenshotLines.size(), 2u);
+    EXPECT_EQ(screenshotLines[0], screenshotLine) << "raylib's own";
+    EXPECT_EQ(screenshotLines[1], snapshotLine);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "shell/particles.h"
 #include "shell/step_driver.h"
@@ -64,6 +65,25 @@ TEST(StepDriver, FrameTimeLimit)
     EXPECT_EQ(limitFrameTime(std::numeric_limits<float>::infinity()), 0.1f);
     EXPECT_EQ(limitFrameTime(std::nanf("")), 0.1f);
     EXPECT_EQ(limitFrameTime(-1.0f), 0.0f);
+}
+
+// The hearts live on the world's steps: each step a frame runs moves them on by
+// one, and a frame too short for a step leaves them where they are.
+TEST(StepDriver, EachWorldStepOfAFrameMovesTheHeartsOnce)
+{
+    auto game = std::make_unique<Game>();
+    Particle& heart = takeParticleSlot(game->particles);
+    heart = Particle{100.0f, 200.0f, 6.0f, -60.0f, 0.0f, 1.4f, {244, 63, 94, 255}, true};
+    runWorldSteps(*game, 3.5f * worldStepSeconds, 0);
+    ASSERT_FLOAT_EQ(game->world.clock, 3.0f * worldStepSeconds) << "three steps";
+    EXPECT_FLOAT_EQ(heart.age, 3.0f * worldStepSeconds);
+    EXPECT_FLOAT_EQ(heart.x, 100.0f + 3.0f * 6.0f * worldStepSeconds);
+    EXPECT_FLOAT_EQ(heart.y, 200.0f - 3.0f * 60.0f * worldStepSeconds);
+
+    runWorldSteps(*game, 0.25f * worldStepSeconds, 0);
+    EXPECT_FLOAT_EQ(heart.age, 3.0f * worldStepSeconds) << "no step, no movement";
+    runWorldSteps(*game, 0.5f * worldStepSeconds, 0);
+    EXPECT_FLOAT_EQ(heart.age, 4.0f * worldStepSeconds) << "the carried-over time makes the fourth step";
 }
 
 TEST(ParticlePool, RingHandsOutSlotZeroAgainAfter200)

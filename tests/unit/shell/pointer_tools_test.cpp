@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "petted_cat.h"
@@ -144,6 +145,42 @@ TEST(GentlePet, AHeartRisesFromEachPurringCat)
     EXPECT_EQ(heart.colour.a, 255);
     EXPECT_EQ(game->particles.next, 0u) << "the ring wraps after slot 199";
     for (int w = 0; w < 4; ++w) EXPECT_EQ(game->particles.rng.state[w], expected.state[w]) << "three draws";
+}
+
+// A second cat is stroked while the first stands elsewhere: every heart rises from
+// the one that purred, over the middle 16 px of it, drifting up to 10 px/s either
+// way and rising at 35 to 60 px/s. Two hundred hearts come within a pixel (or a
+// pixel a second) of each end of those spreads.
+TEST(GentlePet, HeartsRiseFromThePurringCatOverTheirWholeSpread)
+{
+    auto game = gameWith({pettedCatAt(300.0f, 1, 90.0f), pettedCatAt(700.0f, 1, 90.0f)});
+    for (int i = 0; i < particleCapacity; ++i) strokeCats(*game, {690.0f, 440.0f}, 300.0f);
+    ASSERT_NE(game->world.cats[0].state, CatState::purring) << "the first cat was not under the stroke";
+    float leftmost = 1e9f, rightmost = -1e9f;
+    float slowestDrift = 1e9f, fastestDrift = -1e9f;
+    float slowestRise = 1e9f, fastestRise = -1e9f;
+    for (const Particle& heart : game->particles.particles) {
+        ASSERT_TRUE(heart.active);
+        EXPECT_FLOAT_EQ(heart.y, ground - 30.0f);
+        leftmost = std::min(leftmost, heart.x);
+        rightmost = std::max(rightmost, heart.x);
+        slowestDrift = std::min(slowestDrift, heart.vx);
+        fastestDrift = std::max(fastestDrift, heart.vx);
+        slowestRise = std::min(slowestRise, -heart.vy);
+        fastestRise = std::max(fastestRise, -heart.vy);
+    }
+    EXPECT_GE(leftmost, 692.0f);
+    EXPECT_LT(leftmost, 693.0f);
+    EXPECT_GE(rightmost, 707.0f);
+    EXPECT_LT(rightmost, 708.0f);
+    EXPECT_GE(slowestDrift, -10.0f);
+    EXPECT_LT(slowestDrift, -9.0f);
+    EXPECT_GE(fastestDrift, 9.0f);
+    EXPECT_LT(fastestDrift, 10.0f);
+    EXPECT_GE(slowestRise, 35.0f);
+    EXPECT_LT(slowestRise, 36.0f);
+    EXPECT_GE(fastestRise, 59.0f);
+    EXPECT_LE(fastestRise, 60.0f);
 }
 
 TEST(GentlePet, MoreThanTwoHundredHeartsOverwriteTheOldest)

@@ -306,3 +306,22 @@ TEST(FrameActions, QuitLeavesTheInspectorAndTheOverlayUndone)
         EXPECT_EQ(game->ui.shopOpen, !quit);
     }
 }
+
+// The overlay's press of the frame is carried out where the pointer stands: a
+// bowl lands at its x, the wand's rope hangs from it.
+TEST(FrameActions, TheOverlayActionIsCarriedOutAtThePointer)
+{
+    auto game = startedGame();
+    FrameActions serve;
+    serve.overlay = UiAction::serveKibble;
+    EXPECT_FALSE(applyFrameActions(*game, PlayerRequests{}, serve, {300.0f, 560.0f}));
+    ASSERT_EQ(game->world.foodBowlCount, 1u);
+    EXPECT_FLOAT_EQ(game->world.foodBowls[0].x, 300.0f);
+
+    FrameActions wand;
+    wand.overlay = UiAction::selectFeatherWand;
+    EXPECT_FALSE(applyFrameActions(*game, PlayerRequests{}, wand, {560.0f, 529.0f}));
+    ASSERT_TRUE(game->world.wand.active);
+    EXPECT_FLOAT_EQ(game->world.wand.anchor.x, 560.0f);
+    EXPECT_FLOAT_EQ(game->world.wand.anchor.y, 529.0f);
+}

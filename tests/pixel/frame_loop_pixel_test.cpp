@@ -1,0 +1,65 @@
+// The frame loop in the test window: it stops at its frame limit with every frame
+// counted, feeds the frames' time to the world and sets the text scale from the
+// window it presents in.
+
+#include <gtest/gtest.h>
+
+#include "render/untextured_shader.h"
+#include "shell/frame_loop.h"
+#include "shell/game.h"
+#include "shell/letterbox.h"
+#include "world/location_setup.h"
+
+namespace {
+
+// A game as start-up sets it up, without fonts or sound: its canvas, the shader
+// and the garden.
+struct StartedGame {
+    Game game;
+
+    StartedGame()
+    {
+        game.canvas = LoadRenderTexture(1280, 720);
+        game.untexturedShader = loadUntexturedShader();
+        setupLocation(game.world, Location::garden);
+    }
+    ~StartedGame()
+    {
+        UnloadShader(game.untexturedShader);
+        UnloadRenderTexture(game.canvas);
+    }
+    StartedGame(const StartedGame&) = delete;
+    StartedGame& operator=(const StartedGame&) = delete;
+};
+
+}   // namespace
+
+TEST(FrameLoop, EndsAtItsFrameLimitWithEveryFrameCounted)
+{
+    for (const uint32_t limit : {1u, 3u}) {
+        StartedGame started;
+        runFrameLoop(started.game, limit);
+        EXPECT_EQ(started.game.loop.framesPresented, limit);
+    }
+}
+
+TEST(FrameLoop, TheFramesTimeReachesTheWorld)
+{
+    StartedGame started;
+    runFrameLoop(started.game, 3);
+    // What the world stepped and what waits for the next step add up to the
+    // frames' time: more than none, at most 0.1 s a frame.
+    const float fed = started.game.world.clock + started.game.loop.stepAccumulator;
+    EXPECT_GT(fed, 0.0f);
+    EXPECT_LE(fed, 0.3f + 1e-5f);
+}
+
+TEST(FrameLoop, TheTextScaleIsTheWindowsLetterboxScale)
+{
+    StartedGame started;
+    started.game.fonts.viewportScale = 0.25f;   // left from a smaller window
+    runFrameLoop(started.game, 1);
+    const Letterbox window =
+        computeLetterbox(static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight()));
+    EXPECT_FLOAT_EQ(started.game.fonts.viewportScale, window.scale);
+}
