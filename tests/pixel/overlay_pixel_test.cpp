@@ -531,6 +531,34 @@ TEST(OverlayPicture, OnlyAPressChangesTheState)
     UnloadImage(picture);
 }
 
+namespace {
+
+// The open looks the label and icon tables draw: the tools popup with the ball chosen,
+// the food popup and the shop.
+UiState toolsPopupWithTheBall()
+{
+    UiState ui;
+    ui.popup = Popup::tools;
+    ui.tool = Tool::softBall;
+    return ui;
+}
+
+UiState foodPopup()
+{
+    UiState ui;
+    ui.popup = Popup::foodCare;
+    return ui;
+}
+
+UiState shopPanel()
+{
+    UiState ui;
+    ui.shopOpen = true;
+    return ui;
+}
+
+}   // namespace
+
 // Each label against its text drawn alone at its place: one moved, resized,
 // reworded or recoloured leaves pixels unlike it. The world has cans and pouches
 // in stock, so that the rations counter is seen to count kibble alone.
@@ -539,15 +567,11 @@ TEST(OverlayPicture, EveryLabelStandsAtItsPlaceInItsSizeWordsAndColour)
     constexpr Color darkText = {45, 55, 72, 255};
     constexpr Color shopText = {30, 41, 59, 255};
     constexpr Color menuGrey = {100, 116, 139, 255};
-    UiState tools;
-    tools.popup = Popup::tools;
-    tools.tool = Tool::softBall;
-    UiState food;
-    food.popup = Popup::foodCare;
+    const UiState tools = toolsPopupWithTheBall();
+    const UiState food = foodPopup();
     UiState travel;
     travel.travelOpen = true;
-    UiState shop;
-    shop.shopOpen = true;
+    const UiState shop = shopPanel();
     struct Case {
         const char* what;
         UiState ui;
@@ -599,13 +623,9 @@ TEST(OverlayPicture, EveryIconStandsCentredOnItsPlace)
     constexpr Color toolBlue = {37, 99, 235, 255};
     constexpr Color kibbleAmber = {217, 119, 6, 255};
     constexpr Color leafGreen = {22, 163, 74, 255};
-    UiState tools;
-    tools.popup = Popup::tools;
-    tools.tool = Tool::softBall;
-    UiState food;
-    food.popup = Popup::foodCare;
-    UiState shop;
-    shop.shopOpen = true;
+    const UiState tools = toolsPopupWithTheBall();
+    const UiState food = foodPopup();
+    const UiState shop = shopPanel();
     struct Case {
         const char* what;
         UiState ui;
