@@ -16,12 +16,12 @@ mkdir -p "$prefix"
 export WINEPREFIX
 WINEPREFIX=$(cd "$prefix" && pwd)/wine
 export WINEDEBUG=-all
-# No Mono or Gecko installers, no menu entries or file associations for the desktop,
-# and no debugger that would hold a crashed program open instead of letting it end.
 # No on-disk shader cache for the host's GL driver: its writer thread runs at the lowest
 # priority, the exit waits for it, and on a busy machine that wait outlasts the half
 # second wine's server gives an ended program before it kills it (status 137).
 export MESA_SHADER_CACHE_DISABLE=true
+# No Mono or Gecko installers, no menu entries or file associations for the desktop,
+# and no debugger that would hold a crashed program open instead of letting it end.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winedbg.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 
 if [ ! -f "$WINEPREFIX/.made" ]; then

@@ -91,6 +91,8 @@ TEST(JournalPicture, StatisticsStripWithItsLine)
     UnloadImage(picture);
 }
 
+namespace {
+
 // Whether (x, y) is a line one pixel wide between `before` and `after`, its neighbours across it.
 ::testing::AssertionResult lineBetween(const Image& picture, int x, int y, int dx, int dy)
 {
@@ -100,6 +102,8 @@ TEST(JournalPicture, StatisticsStripWithItsLine)
     if (!near(line, before, 10) && !near(line, after, 10)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "no line at (" << x << ", " << y << ")";
 }
+
+}  // namespace
 
 // The nine cards in their 3 x 3 grid, the first unlocked and the others not: each
 // with its outline all round 300 x 145 px, its bar 119 px down, and its title,

@@ -12,9 +12,9 @@
 
 #include "canvas_capture.h"
 #include "render/item_icons.h"
-#include "text_checks.h"
 #include "render/location_icons.h"
 #include "render/overlay_ui.h"
+#include "text_checks.h"
 
 namespace {
 
@@ -660,8 +660,7 @@ TEST(OverlayPicture, EveryIconStandsCentredOnItsPlace)
          [](float x, float y, Color colour) { drawLeafIcon(x, y, IconSize::shop, colour); }},
     };
     for (const Case& c : cases) {
-        World world = worldWithCats(50.0f);
-        world.location = Location::garden;
+        const World world = worldWithCats(50.0f);
         Image picture = captureOverlay(c.ui, world, 640, 400, false);
         const Rectangle area = {c.cx - 14.0f, c.cy - 14.0f, 28.0f, 28.0f};
         Color fill = pixelAt(picture, static_cast<int>(area.x), static_cast<int>(area.y));
