@@ -24,13 +24,29 @@ cleanup()
 }
 trap cleanup EXIT
 
+# Points each of the program's own includes that the tree does not have at the
+# header of the same name in the tree, so that a revision from before a file
+# moved to another folder still builds this program.
+point_includes_at_tree()
+{
+    local tree="$1" program="$2" include found
+    while IFS= read -r include; do
+        [ -f "$tree/src/$include" ] && continue
+        found=$(cd "$tree/src" && find . -name "$(basename "$include")" -printf '%P\n' | head -n1)
+        [ -n "$found" ] && sed -i "s|#include \"$include\"|#include \"$found\"|" "$program"
+    done < <(sed -n 's/^#include "\(.*\)"$/\1/p' "$program")
+}
+
 # Builds the picture program in a source tree: the tree's own build of the game
 # with this revision's drawing program, so that both trees draw the same
 # pictures and window sizes; the program is added when the tree has none.
 build_pictures()
 {
     local tree="$1" build="$2"
-    [ "$tree" = "$root" ] || cp "$root/tools/picture_matrix.cpp" "$tree/tools/"
+    if [ "$tree" != "$root" ]; then
+        cp "$root/tools/picture_matrix.cpp" "$tree/tools/"
+        point_includes_at_tree "$tree" "$tree/tools/picture_matrix.cpp"
+    fi
     if ! grep -q "picture_matrix" "$tree/CMakeLists.txt"; then
         printf '\nadd_executable(picture_matrix tools/picture_matrix.cpp)\ntarget_link_libraries(picture_matrix PRIVATE tamsel_shell)\n' \
             >>"$tree/CMakeLists.txt"

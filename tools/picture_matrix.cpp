@@ -13,8 +13,8 @@
 
 #include "raylib.h"
 #include "rlgl.h"
-#include "render/font_manager.h"
-#include "render/untextured_shader.h"
+#include "render/text/font_manager.h"
+#include "render/rasteriser/untextured_shader.h"
 #include "shell/canvas_drawing.h"
 #include "shell/game.h"
 #include "shell/letterbox.h"
@@ -39,7 +39,7 @@ static void stepOnce(World& world)
 }
 #else
 #include "render/compositor.h"
-#include "shell/gui_pointer.h"
+#include "render/gui/gui_pointer.h"
 #include "shell/settings_window.h"
 
 static void drawCanvasAt(Game& game, float pointerX, float pointerY)

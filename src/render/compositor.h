@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "common/ball_aim.h"
-#include "common/particle_pool.h"
+#include "render_and_shell/ball_aim.h"
+#include "render_and_shell/particle_pool.h"
 #include "raylib.h"
-#include "render/ui_state.h"
+#include "render/overlay/ui_state.h"
 #include "world/badges.h"
 #include "world/world.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "render/predrawn_gradients.h"
+#include "render/rasteriser/predrawn_gradients.h"
 #include "rlgl.h"
 
 // Twice the signed area of a triangle; negative when its points run

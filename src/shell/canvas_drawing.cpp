@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "render/colour_clear.h"
-#include "render/font_manager.h"
+#include "render/rasteriser/colour_clear.h"
+#include "render/text/font_manager.h"
 #include "rlgl.h"
 #include "world/canvas_size.h"
 

@@ -2,7 +2,7 @@
 
 #include "render/compositor.h"
 #include "shell/canvas_drawing.h"
-#include "shell/gui_pointer.h"
+#include "render/gui/gui_pointer.h"
 
 bool asksToQuit(const FrameActions& actions)
 {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "raylib.h"
-#include "render/ui_state.h"
+#include "render/overlay/ui_state.h"
 #include "shell/dev_inspector.h"
 #include "shell/game.h"
 #include "shell/settings_window.h"

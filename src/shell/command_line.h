@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "common/app_error.h"
+#include "render_and_shell/app_error.h"
 
 struct CommandLineOptions {
     bool showVersion = false;

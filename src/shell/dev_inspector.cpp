@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "raygui.h"
-#include "render/gui_theme.h"
+#include "render/gui/gui_theme.h"
 #include "render/table_primitives.h"
 #include "shell/fitted_text.h"
 #include "shell/ui_actions.h"

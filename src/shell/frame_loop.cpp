@@ -1,8 +1,8 @@
 #include "shell/frame_loop.h"
 
-#include "common/log.h"
+#include "render_and_shell/log.h"
 #include "platform/stop_requests.h"
-#include "render/font_manager.h"
+#include "render/text/font_manager.h"
 #include "shell/canvas_drawing.h"
 #include "shell/canvas_frame.h"
 #include "shell/frame_input.h"

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "common/ball_aim.h"
+#include "render_and_shell/ball_aim.h"
 #include "raylib.h"
-#include "render/font_manager.h"
-#include "render/ui_state.h"
+#include "render/text/font_manager.h"
+#include "render/overlay/ui_state.h"
 #include "shell/particles.h"
 #include "shell/settings.h"
 #include "shell/sound_bank.h"

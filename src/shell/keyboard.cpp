@@ -3,7 +3,7 @@
 #include "world/clock_rules.h"
 #include "world/weather_and_seasons.h"
 
-#include "render/photo_flash.h"
+#include "render/overlay/photo_flash.h"
 
 void handleWindowKeys(Game& game, const FrameInput& input)
 {

@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <optional>
 
-#include "common/log.h"
+#include "render_and_shell/log.h"
 #include "platform/gamepad_library.h"
 #include "platform/process_allocator.h"
 #include "platform/standard_streams.h"
 #include "platform/stop_requests.h"
 #include "raylib.h"
-#include "render/font_manager.h"
-#include "render/predrawn_gradients.h"
-#include "render/untextured_shader.h"
+#include "render/text/font_manager.h"
+#include "render/rasteriser/predrawn_gradients.h"
+#include "render/rasteriser/untextured_shader.h"
 #include "shell/command_line.h"
 #include "shell/frame_loop.h"
 #include "shell/game.h"

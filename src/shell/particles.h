@@ -1,7 +1,7 @@
 #pragma once
 // Spawning and moving the screen particles.
 
-#include "common/particle_pool.h"
+#include "render_and_shell/particle_pool.h"
 
 // Hands out the next slot of the ring, whatever it holds: the oldest entry is
 // overwritten once all are in use. The caller writes every field.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/overlay_layout.h"
+#include "render/overlay/overlay_layout.h"
 #include "world/petting.h"
 #include "world/toys.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/log.h"
+#include "render_and_shell/log.h"
 #include "platform/working_directory.h"
 #include "raylib.h"
 

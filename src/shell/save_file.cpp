@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/app_error.h"
-#include "common/log.h"
+#include "render_and_shell/app_error.h"
+#include "render_and_shell/log.h"
 #include "platform/file_replace.h"
 #include "raylib.h"
 #include "world/clock_rules.h"

@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "raygui.h"
-#include "render/font_manager.h"
-#include "render/gui_theme.h"
+#include "render/text/font_manager.h"
+#include "render/gui/gui_theme.h"
 #include "render/table_primitives.h"
 #include "shell/fitted_text.h"
 #include "shell/save_file.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "common/log.h"
+#include "render_and_shell/log.h"
 #include "platform/file_replace.h"
 #include "platform/working_directory.h"
 #include "raylib.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "render/ui_state.h"
+#include "render/overlay/ui_state.h"
 #include "shell/canvas_frame.h"
 #include "shell/game.h"
 #include "shell/player_input.h"

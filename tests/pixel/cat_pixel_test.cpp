@@ -8,8 +8,8 @@
 #include "canvas_capture.h"
 #include "picture_checks.h"
 #include "font_fixture.h"
-#include "render/cat_drawing.h"
-#include "render/font_manager.h"
+#include "render/cats/cat_drawing.h"
+#include "render/text/font_manager.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "picture_checks.h"
 #include "font_fixture.h"
 #include "render/compositor.h"
-#include "render/font_manager.h"
+#include "render/text/font_manager.h"
 #include "world/location_setup.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // tests share one process, so nothing of a test's fonts may outlive it.
 
 #include "raygui.h"
-#include "render/font_manager.h"
+#include "render/text/font_manager.h"
 
 // Loads both embedded fonts (which sets fontManagerRef and hands a font to the
 // GUI); unloads them at the end and gives the GUI raylib's default font back.

@@ -7,8 +7,8 @@
 
 #include "canvas_capture.h"
 #include "font_fixture.h"
-#include "render/embedded_fonts.h"
-#include "render/font_manager.h"
+#include "render/text/embedded_fonts.h"
+#include "render/text/font_manager.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "render/untextured_shader.h"
+#include "render/rasteriser/untextured_shader.h"
 #include "shell/frame_loop.h"
 #include "shell/game.h"
 #include "shell/letterbox.h"

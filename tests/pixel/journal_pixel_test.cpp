@@ -8,8 +8,8 @@
 #include "canvas_capture.h"
 #include "picture_checks.h"
 #include "text_checks.h"
-#include "render/font_manager.h"
-#include "render/journal.h"
+#include "render/text/font_manager.h"
+#include "render/overlay/journal.h"
 #include "world/badges.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "canvas_capture.h"
-#include "render/item_icons.h"
-#include "render/location_icons.h"
-#include "render/overlay_ui.h"
+#include "render/overlay/item_icons.h"
+#include "render/overlay/location_icons.h"
+#include "render/overlay/overlay_ui.h"
 #include "text_checks.h"
 
 namespace {

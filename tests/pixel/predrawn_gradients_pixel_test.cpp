@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "canvas_capture.h"
-#include "render/predrawn_gradients.h"
+#include "render/rasteriser/predrawn_gradients.h"
 #include "rlgl.h"
 
 namespace {

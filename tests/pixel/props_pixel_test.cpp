@@ -7,8 +7,8 @@
 
 #include "canvas_capture.h"
 #include "picture_checks.h"
-#include "render/props_drawing.h"
-#include "render/toys_drawing.h"
+#include "render/scenery/props_drawing.h"
+#include "render/scenery/toys_drawing.h"
 
 namespace {
 

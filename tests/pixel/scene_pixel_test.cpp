@@ -8,7 +8,7 @@
 #include <string>
 
 #include "canvas_capture.h"
-#include "render/scene_and_sky.h"
+#include "render/scenery/scene_and_sky.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "canvas_capture.h"
 #include "picture_checks.h"
-#include "render/font_manager.h"
+#include "render/text/font_manager.h"
 
 // A text at its place: its top-left corner and size on the canvas, and its colour.
 struct PlacedText {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "canvas_capture.h"
-#include "render/canvas_tint_pass.h"
+#include "render/rasteriser/canvas_tint_pass.h"
 #include "render/table_primitives.h"
 #include "rlgl.h"
 

@@ -9,9 +9,9 @@
 #include "canvas_capture.h"
 #include "picture_checks.h"
 #include "render/compositor.h"
-#include "render/font_manager.h"
-#include "render/hint_bar.h"
-#include "render/lights_and_weather.h"
+#include "render/text/font_manager.h"
+#include "render/overlay/hint_bar.h"
+#include "render/scenery/lights_and_weather.h"
 #include "world/location_setup.h"
 #include "world/world_step.h"
 

@@ -9,7 +9,7 @@
 #include "canvas_capture.h"
 #include "shell/dev_inspector.h"
 #include "shell/game.h"
-#include "shell/gui_pointer.h"
+#include "render/gui/gui_pointer.h"
 #include "shell/settings_window.h"
 #include "world/location_setup.h"
 

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Each layer of src/ includes only itself and the layers below it:
-#   platform <- world <- common <- render <- shell
+#   platform <- world <- render_and_shell <- render <- shell
 # Prints every include that points upwards and fails when there is one.
 set -euo pipefail
 src="${1:-$(dirname "$0")/../../src}"
-layers=(platform world common render shell)
+layers=(platform world render_and_shell render shell)
 status=0
 for index in "${!layers[@]}"; do
     layer="${layers[$index]}"

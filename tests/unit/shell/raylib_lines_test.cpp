@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/log.h"
+#include "render_and_shell/log.h"
 #include "raylib.h"
 #include "scratch_files.h"
 #include "shell/raylib_lines.h"

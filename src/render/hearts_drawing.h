@@ -1,7 +1,0 @@
-#pragma once
-// The hearts that rise from a petted cat.
-
-#include "common/particle_pool.h"
-
-// Every live heart, in slot order, so a later one covers an earlier one.
-void drawHearts(const ParticlePool& particles);

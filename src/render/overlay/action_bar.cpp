@@ -1,0 +1,94 @@
+#include "render/overlay/action_bar.h"
+
+#include "render/text/font_manager.h"
+#include "render/overlay/item_icons.h"
+#include "render/overlay/location_icons.h"
+#include "render/overlay/overlay_drawing.h"
+#include "render/overlay/overlay_hit_tests.h"
+#include "render/overlay/overlay_labels.h"
+#include "render/overlay/overlay_layout.h"
+#include "render/table_primitives.h"
+
+static constexpr Color white = {255, 255, 255, 255};
+static constexpr Color darkText = {45, 55, 72, 255};
+static constexpr Color toolBlue = {37, 99, 235, 255};
+
+// Fills of an option row and of the two bar buttons, by look (active, hovered, normal).
+static constexpr Color optionFills[3] = {{59, 130, 246, 255}, {226, 232, 240, 255}, {248, 250, 252, 255}};
+static constexpr Color toolButtonFills[3] = {{59, 130, 246, 255}, {226, 232, 240, 255}, {241, 245, 249, 255}};
+static constexpr Color foodButtonFills[3] = {{16, 185, 129, 255}, {226, 232, 240, 255}, {241, 245, 249, 255}};
+
+Rectangle drawOptionButton(Rectangle rect, float px, float py, bool selected, const char* label)
+{
+    DrawRectangleRounded(rect, 0.25f, 4, optionFills[tagOf(controlLook(selected, rect, px, py))]);
+    drawCanvasText(label, rect.x + 36.0f, rect.y + 11.0f, 13.0f, selected ? white : darkText);
+    return rect;
+}
+
+// A popup's shadow and panel.
+static void drawPopupPanel(Rectangle panel)
+{
+    tableEllipse(panel.x + panel.width / 2.0f, 573.0f, 91.2f, 16.0f, {0, 0, 0, 38});
+    drawRoundedPanel(panel, 0.15f, 6, {255, 255, 255, 245}, {255, 255, 255, 180});
+}
+
+// The four tools; the selected one's row is filled blue with a white icon.
+static void drawToolsPopup(const UiState& ui, float px, float py)
+{
+    drawPopupPanel(toolsPanelRect);
+    for (int k = 0; k < toolCount; ++k) {
+        const Tool tool = static_cast<Tool>(k);
+        const bool selected = tool == ui.tool;
+        const Rectangle row = drawOptionButton(popupRowRect(toolsPanelRect, k), px, py, selected, toolRowLabels[k]);
+        drawToolIcon(tool, row.x + 18.0f, row.y + 18.0f, selected ? white : toolBlue);
+    }
+}
+
+// A food-and-care row's icon.
+static void drawCareRowIcon(CareRow row, float cx, float cy)
+{
+    switch (row) {
+    case CareRow::kibble: drawBowlIcon(cx, cy, {217, 119, 6, 255}); break;
+    case CareRow::gourmet: drawFishIcon(cx, cy, IconSize::row); break;
+    case CareRow::catnip: drawLeafIcon(cx, cy, IconSize::row, {22, 163, 74, 255}); break;
+    case CareRow::water: drawDropIcon(cx, cy); break;
+    }
+}
+
+// Kibble, gourmet and catnip with their stock, and fresh water; never selected.
+static void drawFoodCarePopup(const World& world, float px, float py)
+{
+    drawPopupPanel(foodPanelRect);
+    for (int k = 0; k < careRowCount; ++k) {
+        const CareRow careRow = static_cast<CareRow>(k);
+        char label[32];
+        const Rectangle row =
+            drawOptionButton(popupRowRect(foodPanelRect, k), px, py, false, careRowLabel(label, careRow, world));
+        drawCareRowIcon(careRow, row.x + 18.0f, row.y + 18.0f);
+    }
+}
+
+void drawOpenPopup(const UiState& ui, const World& world, float px, float py)
+{
+    if (ui.popup == Popup::tools) drawToolsPopup(ui, px, py);
+    if (ui.popup == Popup::foodCare) drawFoodCarePopup(world, px, py);
+}
+
+void drawActionBar(const UiState& ui, float px, float py)
+{
+    tableEllipse(640.0f, 686.0f, 172.8f, 16.0f, {0, 0, 0, 35});
+    drawRoundedPanel(actionBarRect, 0.5f, 6, {255, 255, 255, 225}, {255, 255, 255, 150});
+
+    const ControlLook toolLook = toolButtonLook(ui, px, py);
+    const bool toolActive = toolLook == ControlLook::active;
+    DrawRectangleRounded(toolButtonRect, 0.4f, 4, toolButtonFills[tagOf(toolLook)]);
+    drawToolIcon(ui.tool, 488.0f, 682.0f, toolActive ? white : toolBlue);
+    char label[48];
+    drawCanvasText(toolButtonLabel(label, ui.tool), 504.0f, 675.0f, 13.0f, toolActive ? white : darkText);
+
+    const ControlLook foodLook = foodButtonLook(ui, px, py);
+    const bool foodActive = foodLook == ControlLook::active;
+    DrawRectangleRounded(foodButtonRect, 0.4f, 4, foodButtonFills[tagOf(foodLook)]);
+    drawBowlIcon(666.0f, 682.0f, foodActive ? white : Color{5, 150, 105, 255});
+    drawCanvasText("Food & Care v", 682.0f, 675.0f, 13.0f, foodActive ? white : darkText);
+}

@@ -1,0 +1,52 @@
+// The hint bar under the top bar: the current time, weather and season with
+// their keys, and the other keyboard hints.
+
+#include "render/overlay/hint_bar.h"
+
+#include <cstring>
+
+#include "raylib.h"
+#include "render/text/font_manager.h"
+#include "render/table_primitives.h"
+
+static constexpr const char* hintBarFallback =
+    "[T] Time [W] Weather [S] Season | [C] Photo [J] Badges [Esc] Menu [F3] Dev";
+
+// Appends one piece at `length`, keeping room for the terminator; false when it does not fit.
+static bool appendPiece(char* buffer, size_t capacity, size_t& length, const char* piece)
+{
+    const size_t pieceLength = std::strlen(piece);
+    if (length + pieceLength + 1 > capacity) return false;
+    std::memcpy(buffer + length, piece, pieceLength);
+    length += pieceLength;
+    buffer[length] = '\0';
+    return true;
+}
+
+const char* hintBarText(const World& world, int64_t t, char* buffer, size_t capacity)
+{
+    const char* pieces[] = {
+        "[T] ",
+        dayPhaseDisplayNames[tagOf(effectivePhase(world.timeOverride, t))],
+        "  [W] ",
+        weatherDisplayNames[tagOf(world.weatherEffects.weather)],
+        "  [S] ",
+        seasonDisplayNames[tagOf(effectiveSeason(world.seasonSetting, t))],
+        "  |  [C] Photo  [J] Badges  [Esc] Menu  [F3] Dev",
+    };
+    if (buffer == nullptr || capacity == 0) return hintBarFallback;
+    size_t length = 0;
+    buffer[0] = '\0';
+    for (const char* piece : pieces)
+        if (!appendPiece(buffer, capacity, length, piece)) return hintBarFallback;
+    return buffer;
+}
+
+void drawHintBar(const World& world, int64_t now)
+{
+    tableRect(16.0f, 44.0f, 590.0f, 24.0f, {20, 24, 30, 180});
+    tableRectLines(16.0f, 44.0f, 590.0f, 24.0f, {255, 255, 255, 60});
+    char buffer[hintBarTextCapacity];
+    const char* text = hintBarText(world, now, buffer, sizeof buffer);
+    drawCanvasText(text, 24.0f, 49.0f, 13.0f, {235, 245, 255, 230});
+}

@@ -1,0 +1,7 @@
+#include "render/overlay/overlay_drawing.h"
+
+void drawRoundedPanel(Rectangle rect, float roundness, int segments, Color fill, Color outline)
+{
+    DrawRectangleRounded(rect, roundness, segments, fill);
+    DrawRectangleRoundedLines(rect, roundness, segments, outline);
+}

@@ -1,7 +1,0 @@
-#include "render/overlay_drawing.h"
-
-void drawRoundedPanel(Rectangle rect, float roundness, int segments, Color fill, Color outline)
-{
-    DrawRectangleRounded(rect, roundness, segments, fill);
-    DrawRectangleRoundedLines(rect, roundness, segments, outline);
-}

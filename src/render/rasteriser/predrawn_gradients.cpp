@@ -1,0 +1,153 @@
+#include "render/rasteriser/predrawn_gradients.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "render/rasteriser/software_rasteriser.h"
+#include "rlgl.h"
+#include "world/canvas_size.h"
+
+static constexpr int canvasWidth = static_cast<int>(canvasWidthPixels);
+static constexpr int canvasHeight = static_cast<int>(canvasHeightPixels);
+
+// One gradient as it was asked for, and the framebuffer it is drawn in.
+struct PredrawnGradient {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    Color top = {};
+    Color bottom = {};
+    unsigned int framebuffer = 0;
+    unsigned int texture = 0;
+    uint64_t lastUse = 0;   // 0: the slot holds no gradient yet
+};
+
+// Room for the three gradients of the busiest location and one to spare, so
+// that one frame never pushes out a gradient it still uses.
+inline constexpr int predrawnGradientCapacity = 4;
+
+// The gradients drawn so far. They live as long as the GL context they belong
+// to, since the drawing tables that ask for gradients hold no resources.
+struct PredrawnGradients {
+    bool checked = false;
+    bool possible = false;
+    PredrawnGradient slots[predrawnGradientCapacity] = {};
+    uint64_t uses = 0;
+};
+
+static PredrawnGradients predrawnGradients;
+
+// Whether copies can be made at all, looked up once.
+static bool copiesPossible(PredrawnGradients& gradients)
+{
+    if (!gradients.checked) {
+        gradients.checked = true;
+        gradients.possible = runsOnSoftwareRasteriser();
+    }
+    return gradients.possible;
+}
+
+// Whether the slot holds this very gradient.
+static bool holds(const PredrawnGradient& slot, int x, int y, int width, int height, Color top, Color bottom)
+{
+    return slot.lastUse != 0 && slot.x == x && slot.y == y && slot.width == width && slot.height == height &&
+           std::memcmp(&slot.top, &top, sizeof top) == 0 && std::memcmp(&slot.bottom, &bottom, sizeof bottom) == 0;
+}
+
+// The slot used longest ago, an empty one first.
+static PredrawnGradient& leastRecentlyUsed(PredrawnGradients& gradients)
+{
+    PredrawnGradient* oldest = &gradients.slots[0];
+    for (PredrawnGradient& slot : gradients.slots)
+        if (slot.lastUse < oldest->lastUse) oldest = &slot;
+    return *oldest;
+}
+
+// A canvas-sized colour framebuffer for the slot, made the first time; it
+// binds framebuffer 0 on the way.
+static bool makeFramebuffer(PredrawnGradient& slot)
+{
+    if (slot.framebuffer != 0) return true;
+    slot.texture = rlLoadTexture(nullptr, canvasWidth, canvasHeight, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8, 1);
+    slot.framebuffer = rlLoadFramebuffer();
+    if (slot.texture != 0 && slot.framebuffer != 0) {
+        rlFramebufferAttach(slot.framebuffer, slot.texture, RL_ATTACHMENT_COLOR_CHANNEL0, RL_ATTACHMENT_TEXTURE2D, 0);
+        if (rlFramebufferComplete(slot.framebuffer)) return true;
+    }
+    if (slot.framebuffer != 0) rlUnloadFramebuffer(slot.framebuffer);
+    if (slot.texture != 0) rlUnloadTexture(slot.texture);
+    slot.framebuffer = 0;
+    slot.texture = 0;
+    return false;
+}
+
+// Draws the gradient into the slot's framebuffer, with the canvas's viewport
+// and projection, then goes back to the canvas.
+static void drawIntoSlot(PredrawnGradient& slot, unsigned int canvas)
+{
+    rlEnableFramebuffer(slot.framebuffer);
+    DrawRectangleGradientV(slot.x, slot.y, slot.width, slot.height, slot.top, slot.bottom);
+    rlDrawRenderBatchActive();
+    rlEnableFramebuffer(canvas);
+}
+
+// Copies the gradient's pixels, clipped to the canvas, from the slot onto the
+// canvas. GL counts rows from the bottom, the canvas from the top.
+static void copyOntoCanvas(const PredrawnGradient& slot, unsigned int canvas)
+{
+    const int left = std::max(slot.x, 0);
+    const int right = std::min(slot.x + slot.width, canvasWidth);
+    const int top = std::max(slot.y, 0);
+    const int bottom = std::min(slot.y + slot.height, canvasHeight);
+    if (left >= right || top >= bottom) return;
+    rlBindFramebuffer(RL_READ_FRAMEBUFFER, slot.framebuffer);
+    rlBindFramebuffer(RL_DRAW_FRAMEBUFFER, canvas);
+    rlBlitFramebuffer(left, canvasHeight - bottom, right, canvasHeight - top, left, canvasHeight - bottom, right,
+                      canvasHeight - top, 0x00004000);   // the colour buffer
+    rlEnableFramebuffer(canvas);
+}
+
+bool copyPredrawnGradient(int x, int y, int width, int height, Color top, Color bottom)
+{
+    PredrawnGradients& gradients = predrawnGradients;
+    if (!copiesPossible(gradients)) return false;
+    const unsigned int canvas = rlGetActiveFramebuffer();
+    if (canvas == 0 || rlGetFramebufferWidth() != canvasWidth || rlGetFramebufferHeight() != canvasHeight)
+        return false;
+    rlDrawRenderBatchActive();   // what came before lands on the canvas first
+    PredrawnGradient* found = nullptr;
+    for (PredrawnGradient& slot : gradients.slots)
+        if (holds(slot, x, y, width, height, top, bottom)) found = &slot;
+    if (found == nullptr) {
+        PredrawnGradient& slot = leastRecentlyUsed(gradients);
+        const bool made = makeFramebuffer(slot);
+        rlEnableFramebuffer(canvas);
+        if (!made) {
+            gradients.possible = false;   // the driver would refuse the next ones too
+            return false;
+        }
+        slot.x = x;
+        slot.y = y;
+        slot.width = width;
+        slot.height = height;
+        slot.top = top;
+        slot.bottom = bottom;
+        drawIntoSlot(slot, canvas);
+        found = &slot;
+    }
+    found->lastUse = ++gradients.uses;
+    copyOntoCanvas(*found, canvas);
+    return true;
+}
+
+void releasePredrawnGradients()
+{
+    for (PredrawnGradient& slot : predrawnGradients.slots) {
+        if (slot.framebuffer != 0) rlUnloadFramebuffer(slot.framebuffer);
+        if (slot.texture != 0) rlUnloadTexture(slot.texture);
+        slot = PredrawnGradient{};
+    }
+    predrawnGradients.uses = 0;
+}

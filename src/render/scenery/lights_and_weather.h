@@ -1,0 +1,45 @@
+#pragma once
+// Night lights, the time-of-day, weather and winter tints, the lightning flash,
+// rain, snow and the seasonal particles.
+
+#include <cstdint>
+
+#include "raylib.h"
+#include "render/rasteriser/canvas_tint_pass.h"
+#include "world/world.h"
+
+// Draws them over the scene; `now` is the frame's reading of the system clock, for the phase and season
+// that follow it; `shapesShader` is the shader the caller draws its shapes with (null: raylib's own), in use
+// again when this returns.
+void drawLightsAndWeather(const World& world, int64_t now, const Shader* shapesShader = nullptr);
+
+// How dark it is for the night lights: 0 by day, up to 1 at night.
+float nightDarkness(DayPhase phase);
+
+enum class NightLightShape : uint8_t { glow, window };
+
+// One light: a glow of `size` radius centred at (x, y) fading from inner to
+// outer, or a lit window `size` x `height` with its corner at (x, y) in inner.
+struct NightLight {
+    NightLightShape shape = NightLightShape::glow;
+    float x = 0.0f;
+    float y = 0.0f;
+    float size = 0.0f;
+    float height = 0.0f;
+    Color inner = {};
+    Color outer = {};
+};
+
+inline constexpr int nightLightCapacity = 20;
+
+// A location's lights in drawing order.
+struct NightLights {
+    NightLight lights[nightLightCapacity] = {};
+    int count = 0;
+};
+
+// The lights of a location in a phase at world clock t; none by day.
+NightLights nightLights(Location location, DayPhase phase, float t);
+
+// The tints for the World at system-clock time t.
+CanvasTints canvasTints(const World& world, int64_t t);

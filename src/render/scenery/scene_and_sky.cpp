@@ -1,0 +1,134 @@
+// The location's background: sky, scenery and winter snow caps.
+
+#include "render/scenery/scene_and_sky.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "render/scenery/scenery.h"
+#include "render/table_primitives.h"
+#include "world/clock_rules.h"
+
+// The sky of one day phase: gradient colours, how opaque the sun or moon is,
+// and how bright the stars are.
+struct SkyLook {
+    Color top;
+    Color bottom;
+    float bodyAlpha;
+    float starLevel;
+};
+
+static constexpr SkyLook skyLooks[dayPhaseCount] = {
+    {{255, 154, 118, 255}, {254, 209, 167, 255}, 0.75f, 0.05f},
+    {{137, 196, 244, 255}, {214, 237, 255, 255}, 0.9f, 0.0f},
+    {{91, 58, 109, 255}, {255, 123, 84, 255}, 0.8f, 0.25f},
+    {{13, 19, 38, 255}, {31, 41, 64, 255}, 0.95f, 0.95f},
+};
+
+// The bottom of the sky band.
+static constexpr float skyHeight = 467.0f;
+
+// A byte from a value in 0..255, clamped and truncated.
+static unsigned char clampedByte(float value)
+{
+    if (!(value > 0.0f)) return 0;
+    if (value >= 255.0f) return 255;
+    return static_cast<unsigned char>(value);
+}
+
+// The twinkling stars of dusk and night.
+static void drawStars(float starLevel, float clock)
+{
+    for (int i = 0; i < 45; ++i) {
+        const float fi = static_cast<float>(i);
+        const float twinkle = (0.5f * std::sin(0.45f * fi + 2.5f * clock) + 0.5f) * starLevel;
+        if (!(twinkle > 0.05f)) continue;
+        const float x = std::fmod(28.5f * fi + 35.0f, 1240.0f) + 20.0f;
+        const float y = std::fmod(17.3f * fi + 15.0f, 288.0f) + 12.0f;
+        const float radius = 1.0f + 0.6f * static_cast<float>(i % 3);
+        tableCircle(x, y, radius, {255, 255, 255, clampedByte(std::min(255.0f * twinkle, 255.0f))});
+    }
+}
+
+// The sun on its arc across the morning and day sky.
+static void drawSun(float hour, float bodyAlpha)
+{
+    const float p = std::clamp((hour - 5.0f) / 15.0f, 0.0f, 1.0f);
+    const float x = (0.28f + 0.44f * p) * canvasWidthPixels;
+    const float y = (0.22f - 0.08f * std::sin(3.14159265f * p)) * canvasHeightPixels;
+    const unsigned char glowAlpha = clampedByte(std::min(0.4f * bodyAlpha * 255.0f, 255.0f));
+    DrawCircleGradient({x, y}, 61.6f, {255, 240, 180, glowAlpha}, {255, 240, 180, 0});
+    tableCircle(x, y, 22.0f, {255, 249, 214, clampedByte(255.0f * bodyAlpha)});
+}
+
+// The crescent moon: a disc cut by a second disc in the sky's top colour.
+static void drawMoon(float bodyAlpha, Color skyTop)
+{
+    const unsigned char glowAlpha = clampedByte(std::min(0.35f * bodyAlpha * 255.0f, 255.0f));
+    DrawCircleGradient({1049.6f, 115.2f}, 42.0f, {255, 255, 234, glowAlpha}, {255, 255, 234, 0});
+    tableCircle(1049.0f, 115.0f, 18.0f, {255, 253, 208, clampedByte(255.0f * bodyAlpha)});
+    tableCircle(1042.0f, 111.0f, 16.56f, skyTop);
+}
+
+void drawSkyFor(DayPhase phase, float hour, Weather weather, float clock)
+{
+    if (weather != Weather::clear) {
+        Color top = weather == Weather::snow ? Color{163, 184, 204, 255} : Color{96, 114, 130, 255};
+        Color bottom = weather == Weather::snow ? Color{201, 216, 230, 255} : Color{143, 160, 173, 255};
+        if (phase == DayPhase::night) {
+            top = {10, 14, 26, 255};
+            bottom = {26, 35, 51, 255};
+        }
+        tableGradient(0.0f, 0.0f, canvasWidthPixels, skyHeight, top, bottom);
+        return;
+    }
+    const SkyLook& look = skyLooks[tagOf(phase)];
+    tableGradient(0.0f, 0.0f, canvasWidthPixels, skyHeight, look.top, look.bottom);
+    if (look.starLevel > 0.05f) drawStars(look.starLevel, clock);
+    if (phase == DayPhase::dawn || phase == DayPhase::day) drawSun(hour, look.bodyAlpha);
+    else drawMoon(look.bodyAlpha, look.top);
+}
+
+// One strip of snow on a ledge.
+struct SnowStrip {
+    float x;
+    float y;
+    float w;
+    float h;
+};
+
+// Each location's ledges; unused rows have no height.
+static constexpr int snowStripCapacity = 5;
+static constexpr SnowStrip snowStrips[locationCount][snowStripCapacity] = {
+    {{196, 451, 120, 3}, {196, 466, 120, 3}},
+    {{358, 126, 691, 4}, {153, 428, 90, 3}},
+    {{256, 364, 768, 4}, {0, 444, canvasWidthPixels, 2}},
+    {{0, 459, canvasWidthPixels, 3}, {139, 442, 28, 3}, {446, 442, 28, 3}, {779, 442, 28, 3}, {1086, 442, 28, 3}},
+    {{0, 414, canvasWidthPixels, 3}, {210, 371, 20, 2}, {234, 371, 20, 2}},
+    {{102, 316, 1075, 4}, {0, 465, canvasWidthPixels, 2}},
+};
+
+void drawSnowCapsFor(Location location, SeasonSetting season)
+{
+    if (season != SeasonSetting::winter) return;
+    for (const SnowStrip& strip : snowStrips[tagOf(location)])
+        if (strip.h > 0.0f) tableRect(strip.x, strip.y, strip.w, strip.h, {255, 255, 255, 216});
+}
+
+void drawLocationScene(Location location, float clock, const TimeOfDayOverride& timeOverride,
+                       const WeatherEffects& weatherEffects, SeasonSetting seasonSetting, int64_t now)
+{
+    const DayPhase phase = effectivePhase(timeOverride, now);
+    const SeasonSetting season = effectiveSeason(seasonSetting, now);
+    const Weather weather = weatherEffects.weather;
+    drawSkyFor(phase, effectiveHour(timeOverride, now), weather, clock);
+    switch (location) {
+    case Location::garden: drawGardenScenery(clock, season, weather); break;
+    case Location::school: drawSchoolScenery(); break;
+    case Location::station: drawStationScenery(); break;
+    case Location::harbor: drawHarborScenery(clock, phase); break;
+    case Location::rooftop: drawRooftopScenery(clock, phase); break;
+    case Location::bookshop: drawBookshopScenery(clock, phase, season); break;
+    }
+    drawSnowCapsFor(location, season);
+}
