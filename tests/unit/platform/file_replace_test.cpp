@@ -431,58 +431,46 @@ TEST_F(FileReplace, AStickyFolderRewritesAnotherUsersWritableFileInPlace)
 
 namespace {
 
-// Sets or clears one of the folder's flags (immutable, append-only); false
-// where the file system or the process cannot.
-bool setFolderFlag(const fs::path& folder, int flag, bool set)
+// A folder flag that only root may set, and why the folder refuses what it refuses.
+struct FolderFlagCase {
+    int flag;
+    const char* name;
+};
+
+void PrintTo(const FolderFlagCase& flagCase, std::ostream* out)
 {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
-        flags = set ? (flags | flag) : (flags & ~flag);
-        done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    close(fd);
-    return done;
+    *out << flagCase.name;
 }
+
+class FileReplaceInAFlaggedFolder : public ScratchWorkingDirectory, public testing::WithParamInterface<FolderFlagCase> {};
 
 }  // namespace
 
-TEST_F(FileReplace, AnImmutableFolderRewritesTheFileInPlaceAndAddsNoName)
+TEST_P(FileReplaceInAFlaggedFolder, RewritesTheFileInPlaceAndLeavesNoOtherName)
 {
-    // A folder that nobody, root included, may add a name to refuses with EPERM
-    // rather than EACCES; the file already in it may still be written.
+    // An immutable folder takes no name from anyone, root included, and says
+    // EPERM rather than EACCES. An append-only one takes a new file but could
+    // never rename it over the old one nor remove it again, so nothing may be
+    // made there. In both, the file already there may still be written.
+    const int flag = GetParam().flag;
     writeFile("out.json", "an old save, longer than the new");
     const ino_t inode = inodeOf("out.json");
-    if (!setFolderFlag(directory, FS_IMMUTABLE_FL, true)) GTEST_SKIP() << "no immutable folders here (needs root on ext4 or alike)";
-    const bool rewritten = succeeded(replaceWith("out.json", "new save"));
-    const bool newNameRefused = failedWith(replaceWith("other.json", "new save"), EPERM);
-    ASSERT_TRUE(setFolderFlag(directory, FS_IMMUTABLE_FL, false));
-    EXPECT_TRUE(rewritten);
-    EXPECT_TRUE(newNameRefused);
-    EXPECT_EQ(readFile("out.json"), "new save");
-    EXPECT_EQ(inodeOf("out.json"), inode);
-    EXPECT_FALSE(fs::exists("other.json"));
-}
-
-TEST_F(FileReplace, AnAppendOnlyFolderIsWrittenInPlaceAndKeepsNoTemporaryFile)
-{
-    // A folder that lets no name go takes a new file, but could never rename it
-    // over the old one or remove it again: nothing may be made there.
-    writeFile("out.json", "an old save, longer than the new");
-    const ino_t inode = inodeOf("out.json");
-    if (!setFolderFlag(directory, FS_APPEND_FL, true)) GTEST_SKIP() << "no append-only folders here (needs root on ext4 or alike)";
+    if (!setFolderFlag(directory, flag, true)) GTEST_SKIP() << "no such folders here (needs root on ext4 or alike)";
     const bool rewritten = succeeded(replaceWith("out.json", "new save"));
     const bool newNameRefused = failedWith(replaceWith("other.json", "new save"), EPERM);
     const std::set<std::string> names = namesIn(directory);
-    ASSERT_TRUE(setFolderFlag(directory, FS_APPEND_FL, false));
+    ASSERT_TRUE(setFolderFlag(directory, flag, false));
     EXPECT_TRUE(rewritten);
     EXPECT_TRUE(newNameRefused);
     EXPECT_EQ(names, std::set<std::string>{"out.json"});
     EXPECT_EQ(readFile("out.json"), "new save");
     EXPECT_EQ(inodeOf("out.json"), inode);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileReplaceInAFlaggedFolder,
+                         testing::Values(FolderFlagCase{FS_IMMUTABLE_FL, "Immutable"},
+                                         FolderFlagCase{FS_APPEND_FL, "AppendOnly"}),
+                         [](const testing::TestParamInfo<FolderFlagCase>& param) { return param.param.name; });
 
 namespace {
 
