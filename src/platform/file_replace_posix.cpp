@@ -97,7 +97,8 @@ static bool folderKeepsEveryName(const char* path)
 {
     char folder[temporaryPathCapacity];
     struct statx status {};
-    if (!folderOf(path, folder) || statx(AT_FDCWD, folder, AT_STATX_SYNC_AS_STAT, STATX_TYPE, &status) != 0) return false;
+    if (!folderOf(path, folder)) return false;
+    if (statx(AT_FDCWD, folder, AT_STATX_SYNC_AS_STAT, STATX_TYPE, &status) != 0) return false;
     return (status.stx_attributes_mask & status.stx_attributes & STATX_ATTR_APPEND) != 0;
 }
 
@@ -265,14 +266,14 @@ static AccessList readAccessList(const char* path)
     }
     if (needed == 0) return list;
     list.bytes = static_cast<char*>(std::malloc(static_cast<size_t>(needed)));
-    const ssize_t read = list.bytes != nullptr
-                             ? lgetxattr(path, accessListAttribute, list.bytes, static_cast<size_t>(needed))
-                             : -1;
-    if (read <= 0) {
+    const ssize_t copied = list.bytes != nullptr
+                               ? lgetxattr(path, accessListAttribute, list.bytes, static_cast<size_t>(needed))
+                               : -1;
+    if (copied <= 0) {
         std::free(list.bytes);
         return AccessList{nullptr, 0, true};
     }
-    list.size = static_cast<size_t>(read);
+    list.size = static_cast<size_t>(copied);
     return list;
 }
 

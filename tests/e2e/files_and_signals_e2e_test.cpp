@@ -374,9 +374,8 @@ TEST_F(FilesAndSignalsOnTheBinary, AWorkingDirectoryOfEveryTroublesomeByteIsEsca
     const std::string raylibs = raylibLog();
     EXPECT_NE(raylibs.find("INFO: SYSTEM: Working Directory: " + parent + "/" + escaped + "\n"), std::string::npos)
         << raylibs;
-    EXPECT_NE(raylibs.find("INFO: SYSTEM: [" + parent + "/" + escaped + "/tamsel-snapshot.png] Screenshot taken successfully\n"),
-              std::string::npos)
-        << raylibs;
+    const std::string snapshotLine = "/tamsel-snapshot.png] Screenshot taken successfully\n";
+    EXPECT_NE(raylibs.find("INFO: SYSTEM: [" + parent + "/" + escaped + snapshotLine), std::string::npos) << raylibs;
     EXPECT_EQ(troubleIn(raylibs), "");
     EXPECT_EQ(troubleIn(gameLog()), "");
     for (const std::string& log : {raylibs, gameLog()}) {

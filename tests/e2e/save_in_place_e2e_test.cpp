@@ -348,7 +348,8 @@ TEST_F(SavingInAnAppendOnlyFolder, WritesBothFilesInPlaceAndLeavesNoTemporaryFil
     writeFile(snapshot, "an old snapshot");
     writeFile(save, olderSave);
     const ino_t snapshotInode = statusOf(snapshot).inode, saveInode = statusOf(save).inode;
-    if (!setFolderFlag(directory, FS_APPEND_FL, true)) GTEST_SKIP() << "no append-only folders here (needs root on ext4 or alike)";
+    if (!setFolderFlag(directory, FS_APPEND_FL, true))
+        GTEST_SKIP() << "no append-only folders here (needs root on ext4 or alike)";
     folder = directory;
     ASSERT_NO_FATAL_FAILURE(startSaving(directory, {-1, false}));
     for (int round = 1; round <= 3; round++) {

@@ -442,7 +442,8 @@ void PrintTo(const FolderFlagCase& flagCase, std::ostream* out)
     *out << flagCase.name;
 }
 
-class FileReplaceInAFlaggedFolder : public ScratchWorkingDirectory, public testing::WithParamInterface<FolderFlagCase> {};
+class FileReplaceInAFlaggedFolder : public ScratchWorkingDirectory,
+                                    public testing::WithParamInterface<FolderFlagCase> {};
 
 }  // namespace
 
@@ -566,14 +567,17 @@ TEST_F(FileReplaceOnANearlyFullDisk, TheInPlaceRewriteKeepsTheOldFileOrWritesThe
     };
     const Case cases[] = {{16 * 1024, false}, {newText.size() + 1024 * 1024, true}};
     for (const Case& c : cases) {
-        ASSERT_TRUE(leaveRoom(disk, c.room)) << "the disk never showed " << c.room << " bytes free, but " << freeBytesOn(disk.mountPoint);
+        ASSERT_TRUE(leaveRoom(disk, c.room))
+            << "the disk never showed " << c.room << " bytes free, but " << freeBytesOn(disk.mountPoint);
         ASSERT_EQ(freeBytesOn(disk.mountPoint) >= newText.size(), c.fits);
         const fs::path save = folder / "out.json";
         EXPECT_TRUE(holdsAsOrdinaryUser(folder, [&] {
             const std::optional<FileWriteError> result = replaceWith(save.c_str(), newText);
             const std::string now = readFile(save);
-            const bool whole = c.fits ? succeeded(result) && now == newText : failedWith(result, ENOSPC) && now == oldText;
-            if (!whole) std::fprintf(stderr, "room %llu: %zu bytes, starting \"%.8s\"\n", c.room, now.size(), now.c_str());
+            const bool whole =
+                c.fits ? succeeded(result) && now == newText : failedWith(result, ENOSPC) && now == oldText;
+            if (!whole)
+                std::fprintf(stderr, "room %llu: %zu bytes, starting \"%.8s\"\n", c.room, now.size(), now.c_str());
             return whole;
         })) << "room " << c.room;
         EXPECT_EQ(namesIn(folder), std::set<std::string>{"out.json"});
