@@ -96,6 +96,8 @@ SYSTEM_PKGS=(
     xvfb xauth libgl1-mesa-dri xdotool libgtest-dev libgmock-dev googletest libbenchmark-dev
     # sound tests: a private sound server with a null sink that records what the game plays
     pulseaudio pulseaudio-utils
+    # save tests: a copy-on-write file system made on a loop device, and ACLs set on a save
+    btrfs-progs acl
 )
 # the Windows build: MinGW-w64 with POSIX threads, and wine to run its tests; wine's X11
 # and GL drivers load these libraries at run time, so they are named, not left to recommends

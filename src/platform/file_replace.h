@@ -12,13 +12,15 @@ struct FileWriteError {
 };
 
 // Replaces the file at `path` by exactly these bytes. A new file is written
-// beside it under a unique name, flushed to the disk, given the mode of the file
-// it replaces, and renamed over it; on any failure it is removed and the old file
-// stays whole. A link at `path` is replaced, never followed; the new file keeps
-// the old one's owner where the writer may give it. When the folder takes no
-// new file, or lets nobody but the file's owner replace it, a plain file of one
-// name that may itself be written is rewritten in place, once room for all of
-// the new bytes is reserved, so that a failure there too leaves the old file whole.
+// beside it under a unique name, flushed to the disk, given the owner, the group
+// and the mode or access control list of the file it replaces (each where the
+// writer may give it), and renamed over it; on any failure it is removed and
+// the old file stays whole. A link at `path` is replaced, never followed. When
+// the folder takes no new file, lets nobody but the file's owner replace it, or
+// lets no name go again (append-only, known before anything is made there), a
+// plain file of one name that may itself be written is rewritten in place, once
+// the file system has free blocks for all of the new bytes and room for them
+// is reserved, so that a failure there too leaves the old file whole.
 std::optional<FileWriteError> replaceFileContents(const char* path, const void* bytes, size_t length);
 
 // The reason in words, as strerror gives it.

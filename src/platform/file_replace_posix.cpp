@@ -8,10 +8,13 @@
 #include <sys/random.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <limits>
@@ -28,6 +31,9 @@ static constexpr mode_t privateFileMode = 0600;
 
 // Long enough for any path the system accepts and the name's suffix.
 static constexpr size_t temporaryPathCapacity = 4096 + 16;
+
+// Where a file keeps its access control list, beyond what its mode shows.
+static constexpr char accessListAttribute[] = "system.posix_acl_access";
 
 // What stands at the target's name, looked at without following a link.
 struct ExistingFile {
@@ -67,6 +73,33 @@ static void fillRandomSuffix(char* suffix, int attempt)
     }
     for (size_t i = 0; i < sizeof noise; i++) suffix[i] = alphabet[noise[i] % (sizeof alphabet - 1)];
     suffix[sizeof noise] = '\0';
+}
+
+// The folder that holds the path: the part before its last slash, or "." for a
+// bare name; false when it does not fit.
+static bool folderOf(const char* path, char (&folder)[temporaryPathCapacity])
+{
+    const char* slash = std::strrchr(path, '/');
+    if (slash == nullptr) {
+        std::strcpy(folder, ".");
+        return true;
+    }
+    const size_t length = slash == path ? 1 : static_cast<size_t>(slash - path);
+    if (length >= sizeof folder) return false;
+    std::memcpy(folder, path, length);
+    folder[length] = '\0';
+    return true;
+}
+
+// Whether the target's folder lets no name go (append-only): a file made in it
+// could be neither renamed over the target nor removed again, so none is made.
+static bool folderKeepsEveryName(const char* path)
+{
+    char folder[temporaryPathCapacity];
+    struct statx status {};
+    if (!folderOf(path, folder)) return false;
+    if (statx(AT_FDCWD, folder, AT_STATX_SYNC_AS_STAT, STATX_TYPE, &status) != 0) return false;
+    return (status.stx_attributes_mask & status.stx_attributes & STATX_ATTR_APPEND) != 0;
 }
 
 // Creates a new file "<path>.XXXXXX" in the target's folder: never an existing
@@ -131,9 +164,24 @@ static int refusalToRewrite(int fd)
     return 0;
 }
 
+// Free blocks on the file system for the whole new text. Reserving the length
+// alone is not enough where blocks are copied on write: there every block
+// written over takes a fresh one, which a reservation over blocks that already
+// hold data does not set aside. A file system that counts no blocks at all
+// tells nothing and is taken at its word. 0 or an errno value.
+static int roomForLength(int fd, size_t length)
+{
+    struct statvfs space {};
+    if (fstatvfs(fd, &space) != 0) return errno;
+    const unsigned long long blockSize = space.f_frsize != 0 ? space.f_frsize : space.f_bsize;
+    if (space.f_blocks == 0 || blockSize == 0) return 0;
+    const unsigned long long blocks = (static_cast<unsigned long long>(length) + blockSize - 1) / blockSize;
+    return blocks > space.f_bavail ? ENOSPC : 0;
+}
+
 // Room for the whole new text before a byte of the old one is touched: the
-// file size limit and the disk space are both checked here, so that the
-// overwrite that follows cannot stop half-way. 0 or an errno value.
+// file size limit, the free blocks and the reservation are all checked here,
+// so that the overwrite that follows cannot stop half-way. 0 or an errno value.
 static int reserveLength(int fd, size_t length)
 {
     rlimit sizeLimit {};
@@ -143,6 +191,8 @@ static int reserveLength(int fd, size_t length)
     }
     if (length == 0) return 0;
     if (length > static_cast<size_t>(std::numeric_limits<off_t>::max())) return EFBIG;
+    // Counted before the reservation, which itself takes blocks.
+    if (const int error = roomForLength(fd, length)) return error;
     return posix_fallocate(fd, 0, static_cast<off_t>(length));
 }
 
@@ -185,12 +235,58 @@ static std::optional<FileWriteError> rewriteInPlace(const char* path, const void
     return std::nullopt;
 }
 
-// The new file takes the old one's owner and group, so that root saving over
-// another user's file leaves it theirs; a user who may not give a file away
-// keeps it, as a plain write would.
+// The new file takes the old one's owner and group, each on its own, so that
+// root saving over another user's file leaves it theirs, and a member of a
+// shared group, who may not give a file away, still keeps it in the group;
+// whatever cannot be given stays the writer's, as a plain write would leave it.
 static void keepOwnership(int fd, const ExistingFile& existing)
 {
-    if (existing.owner != geteuid() || existing.group != getegid()) (void)fchown(fd, existing.owner, existing.group);
+    struct stat made {};
+    if (fstat(fd, &made) != 0) return;
+    if (existing.owner != made.st_uid) (void)fchown(fd, existing.owner, static_cast<gid_t>(-1));
+    if (existing.group != made.st_gid) (void)fchown(fd, static_cast<uid_t>(-1), existing.group);
+}
+
+// The old file's access control list: none, its bytes in a block from malloc,
+// or one that is there but could not be read.
+struct AccessList {
+    char* bytes = nullptr;
+    size_t size = 0;
+    bool unread = false;
+};
+
+// A file system without lists, or a file without one, has none to carry.
+static AccessList readAccessList(const char* path)
+{
+    AccessList list;
+    const ssize_t needed = lgetxattr(path, accessListAttribute, nullptr, 0);
+    if (needed < 0) {
+        list.unread = errno != ENODATA && errno != ENOTSUP;
+        return list;
+    }
+    if (needed == 0) return list;
+    list.bytes = static_cast<char*>(std::malloc(static_cast<size_t>(needed)));
+    const ssize_t copied = list.bytes != nullptr
+                               ? lgetxattr(path, accessListAttribute, list.bytes, static_cast<size_t>(needed))
+                               : -1;
+    if (copied <= 0) {
+        std::free(list.bytes);
+        return AccessList{nullptr, 0, true};
+    }
+    list.size = static_cast<size_t>(copied);
+    return list;
+}
+
+// The new file takes the old one's permissions: its access control list where
+// it has one, which sets the mode with it, or else its mode. Where the list
+// cannot be read, the file stays private, never more open than before: the mode
+// alone would hand the list's mask to the file's group.
+static void keepPermissions(int fd, const char* path, const ExistingFile& existing)
+{
+    const AccessList list = readAccessList(path);
+    if (list.bytes != nullptr) (void)fsetxattr(fd, accessListAttribute, list.bytes, list.size, 0);
+    else if (!list.unread) (void)fchmod(fd, existing.permissions);
+    std::free(list.bytes);
 }
 
 // The temporary file filled, flushed and renamed over the target; 0 or the
@@ -209,6 +305,13 @@ std::optional<FileWriteError> replaceFileContents(const char* path, const void* 
     // A file the player made read-only is left alone, as a plain write would leave it.
     if (existing.regular && access(path, W_OK) != 0) return FileWriteError{errno};
 
+    // Where no name may be removed, the old file is written where it stands, and
+    // a new one is refused before anything is made.
+    if (folderKeepsEveryName(path)) {
+        if (existing.regular) return rewriteInPlace(path, bytes, length);
+        return FileWriteError{EPERM};
+    }
+
     char temporary[temporaryPathCapacity];
     const int fd = createTemporaryFile(path, existing.regular ? privateFileMode : newFileMode, temporary);
     if (fd < 0) {
@@ -216,11 +319,11 @@ std::optional<FileWriteError> replaceFileContents(const char* path, const void* 
         if (existing.regular && folderTakesNoNewFile(error)) return rewriteInPlace(path, bytes, length);
         return FileWriteError{error};
     }
-    // The new file keeps the old one's owner and permissions; where the file
-    // system cannot set them it stays private, never more open than before.
+    // The new file keeps the old one's owner, group and permissions; where the
+    // file system cannot set them it stays private, never more open than before.
     if (existing.regular) {
         keepOwnership(fd, existing);
-        (void)fchmod(fd, existing.permissions);
+        keepPermissions(fd, path, existing);
     }
 
     const int error = fillAndRename(fd, temporary, path, bytes, length);

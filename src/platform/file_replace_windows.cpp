@@ -150,6 +150,32 @@ static bool reserveLength(HANDLE file, size_t length)
     return SetFileInformationByHandle(file, FileAllocationInfo, &allocation, sizeof allocation) != 0;
 }
 
+// Free room on the target's volume for the whole new text, counted before
+// anything is reserved: where the volume copies blocks on write, a reservation
+// over blocks that already hold data sets nothing aside for their overwrite.
+// False with the system's error kept.
+static bool roomOnVolume(const wchar_t* target, size_t length)
+{
+    if (length == 0) return true;
+    wchar_t folder[pathCapacity];
+    const wchar_t* backslash = std::wcsrchr(target, L'\\');
+    const wchar_t* slash = std::wcsrchr(target, L'/');
+    const wchar_t* separator = backslash > slash ? backslash : slash;
+    if (separator == nullptr) {
+        std::wcscpy(folder, L".");
+    } else {
+        // The separator is kept, as a volume's root and a share need it.
+        const size_t kept = static_cast<size_t>(separator - target) + 1;
+        std::wmemcpy(folder, target, kept);
+        folder[kept] = L'\0';
+    }
+    ULARGE_INTEGER available {};
+    if (!GetDiskFreeSpaceExW(folder, &available, nullptr, nullptr)) return false;
+    if (available.QuadPart >= length) return true;
+    SetLastError(ERROR_DISK_FULL);
+    return false;
+}
+
 // The folder takes no new file, but an existing plain file may still be written:
 // it is written over where it stands, and cut to the new length, only once room
 // for all of it is reserved, so that a failure leaves the old text whole. A link
@@ -166,7 +192,8 @@ static std::optional<FileWriteError> rewriteInPlace(const wchar_t* target, DWORD
         CloseHandle(file);
         return FileWriteError{error};
     }
-    if (!reserveLength(file, length) || !writeAll(file, bytes, length) || !SetEndOfFile(file)) {
+    if (!roomOnVolume(target, length) || !reserveLength(file, length) || !writeAll(file, bytes, length) ||
+        !SetEndOfFile(file)) {
         const FileWriteError error = lastError();
         CloseHandle(file);
         return error;

@@ -20,8 +20,11 @@ size_t formatLogLine(char* out, size_t capacity, LogLevel level, const char* mes
 // Writes text to standard error in one piece while holding the log lock.
 void writeToStandardError(const char* text, size_t length);
 
-// Writes `text` into `out` with every control character spelled out ("\n",
-// "\t", "\x1b"), so that a name from outside can neither start a line of its
-// own nor colour the console. `out` holds 4 bytes per byte of text and the
-// terminating zero; returns the length written.
+// Writes `text` into `out` with everything spelled out that could break or
+// colour a line, so that a name from outside reads back as it is and stays on
+// its line for every reader: the backslash ("\\"), C0 controls and DEL ("\n",
+// "\r", "\t", "\x1b"), bytes that are not well-formed UTF-8 ("\xff"), and the C1
+// controls and the line and paragraph separators ("\u0085", "\u2028"). Other
+// text, UTF-8 included, is copied as it is. `out` holds 4 bytes per byte of
+// text and the terminating zero; returns the length written.
 size_t escapeControlCharacters(const char* text, size_t length, char* out);

@@ -1,8 +1,9 @@
 #pragma once
 // raylib's own log lines, printed on standard output as raylib prints them,
-// except that a control character in them is spelled out and the working
-// directory is named in full, however long: a folder's name can neither forge
-// a line nor come out as "(null)".
+// except that whatever in them could break or colour a line is spelled out as
+// the game's escaping does it, and the working directory is named in full,
+// however long: a folder's name can neither forge a line, nor be misread, nor
+// come out as "(null)".
 
 #include <cstdarg>
 #include <cstddef>

@@ -1,6 +1,8 @@
 // The save and the snapshot on the real binary, as a player and an attacker
-// would meet them: names planted in the folder, a private save, a read-only
-// folder, a full disk and a snapshot that cannot be written; and the system's
+// would meet them: names planted in the folder, a private save, a save with an
+// access control list, a colleague's save in a shared group folder, a
+// read-only folder, a full disk, a snapshot that cannot be written and a
+// working directory whose name would break the log's lines; and the system's
 // stop signals, which end the run with the normal shutdown.
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 
 #include "game_driver.h"
 #include "picture_checks.h"
+#include "process_harness.h"
 #include "raylib.h"
 #include "scratch_files.h"
 #include "waiting.h"
@@ -263,6 +266,121 @@ TEST_F(FilesAndSignalsOnTheBinary, APhotoThatCannotBeWrittenIsNotCounted)
     UnloadImage(reference);
     UnloadImage(afterFailure);
     endWithSigterm();
+}
+
+namespace {
+
+// A file's access control list as getfacl writes it, without the header that names the file.
+std::string accessListOf(const fs::path& path)
+{
+    return runProcess({"/usr/bin/getfacl", "--omit-header", path.string()}, {}, "", 30.0).standardOutput;
+}
+
+}  // namespace
+
+TEST_F(FilesAndSignalsOnTheBinary, ASaveKeepsItsAccessList)
+{
+    // One more user may write the save and the group only read it; saved
+    // without its list, the file's group would take the list's mask, and the write with it.
+    const fs::path directory = makeScratchDirectory("files-access-list");
+    const fs::path save = directory / "tamsel-save.json";
+    writeFile(save, "an older save");
+    fs::permissions(save, static_cast<fs::perms>(0640));
+    if (!fs::exists("/usr/bin/setfacl")) GTEST_SKIP() << "no setfacl here (the acl package)";
+    const ProcessResult set = runProcess({"/usr/bin/setfacl", "-m", "u:4242:rw-", save.string()}, {}, "", 30.0);
+    if (set.exitStatus != 0) GTEST_SKIP() << "no access control lists on this file system: " << set.standardError;
+    const std::string before = accessListOf(save);
+    const mode_t mode = permissionsOf(save);
+    ASSERT_NE(before.find("user:4242:rw-"), std::string::npos) << before;
+    ASSERT_NO_FATAL_FAILURE(launchIn(directory.string(), {}));
+    ASSERT_NO_FATAL_FAILURE(saveThroughTheSettings());
+    ASSERT_TRUE(waitForLine("info: Game saved to tamsel-save.json\n"));
+    EXPECT_TRUE(isGardenSave(fileText(save)));
+    EXPECT_EQ(accessListOf(save), before);
+    EXPECT_EQ(permissionsOf(save), mode);
+    EXPECT_EQ(temporaryFilesIn(directory, "tamsel-save.json"), "");
+    endWithSigterm();
+}
+
+TEST_F(FilesAndSignalsOnTheBinary, ASaveOverAColleaguesInASharedGroupFolderKeepsItsGroup)
+{
+    // A folder open to its group, without the set-group bit; the player, one of
+    // the group, saves over a colleague's save. The owner cannot be given
+    // away, the group can: the save stays the group's.
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to play two users of one group";
+    constexpr uid_t player = 4242, colleague = 4244;
+    constexpr gid_t shared = 4243;
+    const fs::path directory = makeScratchDirectory("files-shared-group");
+    const fs::path save = directory / "tamsel-save.json";
+    writeFile(save, "the colleague's save");
+    fs::permissions(save, static_cast<fs::perms>(0664));
+    ASSERT_EQ(chown(save.c_str(), colleague, shared), 0);
+    ASSERT_EQ(chown(directory.c_str(), 0, shared), 0);
+    fs::permissions(directory, static_cast<fs::perms>(0775));
+    GameStartOptions asPlayer;
+    asPlayer.asOrdinaryUser = true;
+    asPlayer.ordinaryUser = player;
+    asPlayer.sharedGroup = shared;
+    ASSERT_NO_FATAL_FAILURE(launchIn(directory.string(), asPlayer));
+    ASSERT_NO_FATAL_FAILURE(saveThroughTheSettings());
+    ASSERT_TRUE(waitForLine("info: Game saved to tamsel-save.json\n"));
+    EXPECT_TRUE(isGardenSave(fileText(save)));
+    struct stat after {};
+    ASSERT_EQ(lstat(save.c_str(), &after), 0);
+    EXPECT_EQ(after.st_gid, shared);
+    EXPECT_EQ(after.st_uid, player);
+    EXPECT_EQ(after.st_mode & 0777, 0664u);
+    EXPECT_EQ(temporaryFilesIn(directory, "tamsel-save.json"), "");
+    endWithSigterm();
+}
+
+namespace {
+
+// Where a byte of a log would break its line or be misread: anything but
+// printable ASCII and the line ends, since none of the game's or raylib's
+// lines carries other text once escaped. "" when there is none.
+std::string troubleIn(const std::string& log)
+{
+    for (size_t i = 0; i < log.size(); i++) {
+        const unsigned char byte = static_cast<unsigned char>(log[i]);
+        if (byte != '\n' && (byte < 0x20 || byte >= 0x7f))
+            return "byte " + std::to_string(byte) + " at " + std::to_string(i) + " in: " + log;
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST_F(FilesAndSignalsOnTheBinary, AWorkingDirectoryOfEveryTroublesomeByteIsEscapedOnOneLine)
+{
+    // C0 controls, DEL, raw C1 bytes, C1 controls in UTF-8 (NEL, CSI, OSC), the
+    // line and paragraph separators, invalid UTF-8, a backslash that reads as
+    // an escape, and a newline, each with a forged line after it.
+    const std::string name = std::string("a\x01") + "b\x1b[31m" + "c\x7f" + "d\x85" + "e\x9b" + "f\xc2\x85" +
+                             "INFO: FAKE g\xc2\x9b" + "h\xc2\x9d" + "i\xe2\x80\xa8" + "INFO: FAKE j\xe2\x80\xa9" +
+                             "k\xff" + "l\\nm\nINFO: FAKE n";
+    const std::string escaped = "a\\x01b\\x1b[31mc\\x7fd\\x85e\\x9bf\\u0085INFO: FAKE g\\u009bh\\u009di\\u2028"
+                                "INFO: FAKE j\\u2029k\\xffl\\\\nm\\nINFO: FAKE n";
+    const std::string parent = makeScratchDirectory("files-troublesome-folder");
+    const fs::path directory = fs::path(parent) / name;
+    ASSERT_TRUE(fs::create_directory(directory));
+    ASSERT_NO_FATAL_FAILURE(launchIn(directory.string(), {}));
+    ASSERT_NO_FATAL_FAILURE(pressKey("c"));
+    ASSERT_TRUE(waitForLine("] Screenshot taken successfully\n", 1, true)) << raylibLog();
+    ASSERT_NO_FATAL_FAILURE(saveThroughTheSettings());
+    ASSERT_TRUE(waitForLine("info: Game saved to tamsel-save.json\n"));
+    endWithSigterm();
+
+    const std::string raylibs = raylibLog();
+    EXPECT_NE(raylibs.find("INFO: SYSTEM: Working Directory: " + parent + "/" + escaped + "\n"), std::string::npos)
+        << raylibs;
+    const std::string snapshotLine = "/tamsel-snapshot.png] Screenshot taken successfully\n";
+    EXPECT_NE(raylibs.find("INFO: SYSTEM: [" + parent + "/" + escaped + snapshotLine), std::string::npos) << raylibs;
+    EXPECT_EQ(troubleIn(raylibs), "");
+    EXPECT_EQ(troubleIn(gameLog()), "");
+    for (const std::string& log : {raylibs, gameLog()}) {
+        EXPECT_EQ(("\n" + log).find("\nINFO: FAKE"), std::string::npos) << log;
+    }
 }
 
 namespace {

@@ -1,12 +1,14 @@
 // The save written in place on the real binary, as a shared or closed folder
 // makes it: a file size limit below the save keeps the old one whole, a link,
 // a second name or a FIFO at the name is neither written nor waited on, a
-// sticky folder takes the save, and root saving over another user's save
-// leaves it theirs.
+// sticky folder takes the save, root saving over another user's save leaves
+// it theirs, a nearly full copy-on-write disk keeps the old file or takes the
+// new one whole, and an append-only folder is left with no temporary file.
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <string>
 
+#include "copy_on_write_disk.h"
 #include "game_driver.h"
 #include "scratch_files.h"
 
@@ -260,5 +263,110 @@ TEST_F(SavingInPlaceOnTheBinary, RootSavingOverAnotherUsersSaveLeavesItTheirs)
     EXPECT_TRUE(isGardenSave(fileText(save.string())));
     EXPECT_EQ(statusOf(save).owner, nobody);
     EXPECT_EQ(statusOf(save).permissions, 0600u);
+    endWithSigterm();
+}
+
+namespace {
+
+class SavingOnANearlyFullDisk : public SavingInPlaceOnTheBinary {
+protected:
+    void TearDown() override
+    {
+        // The game leaves the disk first, which cannot be unmounted while it is in there.
+        SavingInPlaceOnTheBinary::TearDown();
+        removeCopyOnWriteDisk(disk);
+    }
+    CopyOnWriteDisk disk;
+};
+
+}  // namespace
+
+TEST_F(SavingOnANearlyFullDisk, KeepsTheOldFilesWholeOrWritesTheNewOnesWhole)
+{
+    // A copy-on-write file system writes every block over into a fresh one, so
+    // a reservation over the old snapshot's blocks sets nothing aside; with
+    // less room than a snapshot, its rewrite would stop half-way.
+    const std::string missing = makeCopyOnWriteDisk(makeScratchDirectory("in-place-nearly-full"), disk);
+    if (!missing.empty()) GTEST_SKIP() << missing;
+    const fs::path directory = disk.mountPoint / "game";
+    fs::create_directory(directory);
+    const fs::path snapshot = directory / snapshotName, save = directory / "tamsel-save.json";
+    const std::string oldSnapshot(3 * 1024 * 1024, 'o');
+    writeFile(snapshot, oldSnapshot);
+    writeFile(save, olderSave);
+    for (const fs::path& file : {snapshot, save}) {
+        fs::permissions(file, static_cast<fs::perms>(0666));
+        ASSERT_EQ(chown(file.c_str(), nobody, nobody), 0);
+    }
+    fs::permissions(directory, static_cast<fs::perms>(0555));
+    constexpr unsigned long long littleRoom = 64 * 1024;
+    ASSERT_TRUE(leaveRoom(disk, littleRoom));
+
+    // The first snapshot, taken as the game starts, finds too little room.
+    ASSERT_NO_FATAL_FAILURE(startSaving(directory, {}));
+    EXPECT_TRUE(waitForText("error: Failed to write tamsel-snapshot.png: No space left on device\n"));
+    EXPECT_TRUE(fileText(snapshot.string()) == oldSnapshot) << "the old snapshot changed";
+    // The save fits in that room.
+    pressSave();
+    EXPECT_TRUE(waitForText("info: Game saved to tamsel-save.json\n"));
+    EXPECT_TRUE(isGardenSave(fileText(save.string())));
+    // With room, the next snapshot is written whole.
+    ASSERT_TRUE(leaveRoom(disk, 8 * 1024 * 1024));
+    ASSERT_NO_FATAL_FAILURE(pressKey("Escape"));
+    settingsOpen = false;
+    ASSERT_NO_FATAL_FAILURE(pressKey("c"));
+    EXPECT_TRUE(waitForText("] Screenshot taken successfully\n"));
+    Image photo = LoadImage(snapshot.c_str());
+    EXPECT_EQ(photo.width, 1280);
+    EXPECT_EQ(photo.height, 720);
+    UnloadImage(photo);
+    EXPECT_EQ(namesIn(directory), (std::set<std::string>{snapshotName, "tamsel-save.json"}));
+    endWithSigterm();
+    fs::permissions(directory, fs::perms::owner_all, fs::perm_options::add);
+}
+
+namespace {
+
+class SavingInAnAppendOnlyFolder : public SavingInPlaceOnTheBinary {
+protected:
+    void TearDown() override
+    {
+        if (!folder.empty()) setFolderFlag(folder, FS_APPEND_FL, false);
+        SavingInPlaceOnTheBinary::TearDown();
+    }
+    fs::path folder;
+};
+
+}  // namespace
+
+TEST_F(SavingInAnAppendOnlyFolder, WritesBothFilesInPlaceAndLeavesNoTemporaryFile)
+{
+    // A folder that lets no name go: a file made there could never be renamed
+    // over the old one nor removed, so every save and snapshot would leave one.
+    const fs::path directory = makeScratchDirectory("in-place-append-only");
+    const fs::path snapshot = directory / snapshotName, save = directory / "tamsel-save.json";
+    writeFile(snapshot, "an old snapshot");
+    writeFile(save, olderSave);
+    const ino_t snapshotInode = statusOf(snapshot).inode, saveInode = statusOf(save).inode;
+    if (!setFolderFlag(directory, FS_APPEND_FL, true))
+        GTEST_SKIP() << "no append-only folders here (needs root on ext4 or alike)";
+    folder = directory;
+    ASSERT_NO_FATAL_FAILURE(startSaving(directory, {-1, false}));
+    for (int round = 1; round <= 3; round++) {
+        pressSave();
+        EXPECT_TRUE(waitForText("info: Game saved to tamsel-save.json\n", round));
+    }
+    ASSERT_NO_FATAL_FAILURE(pressKey("Escape"));
+    settingsOpen = false;
+    ASSERT_NO_FATAL_FAILURE(pressKey("c"));
+    EXPECT_TRUE(waitForText("] Screenshot taken successfully\n", 2));
+    EXPECT_EQ(gameLogLines(readLog()).find("error: "), std::string::npos) << readLog();
+    EXPECT_EQ(namesIn(directory), (std::set<std::string>{snapshotName, "tamsel-save.json"}));
+    EXPECT_TRUE(isGardenSave(fileText(save.string())));
+    Image photo = LoadImage(snapshot.c_str());
+    EXPECT_EQ(photo.width, 1280);
+    UnloadImage(photo);
+    EXPECT_EQ(statusOf(snapshot).inode, snapshotInode);
+    EXPECT_EQ(statusOf(save).inode, saveInode);
     endWithSigterm();
 }

@@ -37,8 +37,10 @@ static bool applyStartOptions(const GameStartOptions& options)
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
     }
     if (options.asOrdinaryUser && geteuid() == 0) {
-        constexpr uid_t nobody = 65534;
-        if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0) return false;
+        const gid_t groups[] = {options.sharedGroup};
+        if (setgroups(options.sharedGroup != 0 ? 1 : 0, groups) != 0 || setgid(options.ordinaryUser) != 0 ||
+            setuid(options.ordinaryUser) != 0)
+            return false;
     }
     return true;
 }

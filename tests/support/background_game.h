@@ -18,6 +18,8 @@ struct RunningGame {
 struct GameStartOptions {
     unsigned frameLimit = 100000;   // only guards against a run that never ends
     bool asOrdinaryUser = false;    // as "nobody" when the tests run as root, whom file modes do not bind
+    uid_t ordinaryUser = 65534;     // the user (and own group) asOrdinaryUser runs it as
+    gid_t sharedGroup = 0;          // a group that user belongs to besides their own; 0: none
     long long fileSizeLimit = -1;   // the largest file it may write, in bytes, as on a full disk; -1: no limit
     int logDescriptor = -1;         // both its streams into this one (a pipe's end) instead of files; -1: files
 };

@@ -7,6 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #ifndef _WIN32
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #endif
 
@@ -41,6 +44,22 @@ inline std::set<std::string> namesIn(const std::filesystem::path& directory)
 }
 
 #ifndef _WIN32
+// Sets or clears one of a folder's flags (FS_IMMUTABLE_FL, FS_APPEND_FL);
+// false where the file system or the process cannot.
+inline bool setFolderFlag(const std::filesystem::path& folder, int flag, bool set)
+{
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = set ? (flags | flag) : (flags & ~flag);
+        done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    close(fd);
+    return done;
+}
+
 // Runs a check as an ordinary user, since file modes do not bind root: as root,
 // the directory is handed to "nobody" and the check runs in a child that has
 // dropped its privileges. True when the check held.

@@ -1,25 +1,30 @@
 // The file writer: a failure leaves the old file whole and no temporary file
-// behind, no link or planted name redirects the write, and the file keeps its mode.
+// behind, no link or planted name redirects the write, and the file keeps its
+// mode, its access control list, its owner and its group.
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "copy_on_write_disk.h"
 #include "platform/file_replace.h"
 #include "scratch_files.h"
 
@@ -426,38 +431,158 @@ TEST_F(FileReplace, AStickyFolderRewritesAnotherUsersWritableFileInPlace)
 
 namespace {
 
-// Sets or clears the folder's immutable flag; false where the file system or the process cannot.
-bool makeImmutable(const fs::path& folder, bool immutable)
+// A folder flag that only root may set, and why the folder refuses what it refuses.
+struct FolderFlagCase {
+    int flag;
+    const char* name;
+};
+
+void PrintTo(const FolderFlagCase& flagCase, std::ostream* out)
 {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
-        flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    close(fd);
-    return done;
+    *out << flagCase.name;
+}
+
+class FileReplaceInAFlaggedFolder : public ScratchWorkingDirectory,
+                                    public testing::WithParamInterface<FolderFlagCase> {};
+
+}  // namespace
+
+TEST_P(FileReplaceInAFlaggedFolder, RewritesTheFileInPlaceAndLeavesNoOtherName)
+{
+    // An immutable folder takes no name from anyone, root included, and says
+    // EPERM rather than EACCES. An append-only one takes a new file but could
+    // never rename it over the old one nor remove it again, so nothing may be
+    // made there. In both, the file already there may still be written.
+    const int flag = GetParam().flag;
+    writeFile("out.json", "an old save, longer than the new");
+    const ino_t inode = inodeOf("out.json");
+    if (!setFolderFlag(directory, flag, true)) GTEST_SKIP() << "no such folders here (needs root on ext4 or alike)";
+    const bool rewritten = succeeded(replaceWith("out.json", "new save"));
+    const bool newNameRefused = failedWith(replaceWith("other.json", "new save"), EPERM);
+    const std::set<std::string> names = namesIn(directory);
+    ASSERT_TRUE(setFolderFlag(directory, flag, false));
+    EXPECT_TRUE(rewritten);
+    EXPECT_TRUE(newNameRefused);
+    EXPECT_EQ(names, std::set<std::string>{"out.json"});
+    EXPECT_EQ(readFile("out.json"), "new save");
+    EXPECT_EQ(inodeOf("out.json"), inode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileReplaceInAFlaggedFolder,
+                         testing::Values(FolderFlagCase{FS_IMMUTABLE_FL, "Immutable"},
+                                         FolderFlagCase{FS_APPEND_FL, "AppendOnly"}),
+                         [](const testing::TestParamInfo<FolderFlagCase>& param) { return param.param.name; });
+
+namespace {
+
+// The bytes of a file's access control list; empty when it has none.
+std::string accessListOf(const fs::path& path)
+{
+    char list[4096];
+    const ssize_t size = lgetxattr(path.c_str(), "system.posix_acl_access", list, sizeof list);
+    return size > 0 ? std::string(list, static_cast<size_t>(size)) : std::string();
 }
 
 }  // namespace
 
-TEST_F(FileReplace, AnImmutableFolderRewritesTheFileInPlaceAndAddsNoName)
+TEST_F(FileReplace, AnAccessListIsCarriedOverWithTheModeItShows)
 {
-    // A folder that nobody, root included, may add a name to refuses with EPERM
-    // rather than EACCES; the file already in it may still be written.
-    writeFile("out.json", "an old save, longer than the new");
-    const ino_t inode = inodeOf("out.json");
-    if (!makeImmutable(directory, true)) GTEST_SKIP() << "no immutable folders here (needs root on ext4 or alike)";
-    const bool rewritten = succeeded(replaceWith("out.json", "new save"));
-    const bool newNameRefused = failedWith(replaceWith("other.json", "new save"), EPERM);
-    ASSERT_TRUE(makeImmutable(directory, false));
-    EXPECT_TRUE(rewritten);
-    EXPECT_TRUE(newNameRefused);
+    // One more user may write the save; the group only read it. Without its
+    // list the file's group would take the list's mask, and with it the write.
+    writeFile("out.json", "old save");
+    fs::permissions("out.json", static_cast<fs::perms>(0640));
+    if (std::system("setfacl -m u:4242:rw- out.json 2>/dev/null") != 0)
+        GTEST_SKIP() << "no setfacl here (acl), or no access control lists on this file system";
+    const std::string list = accessListOf("out.json");
+    const mode_t mode = permissionsOf("out.json");
+    ASSERT_FALSE(list.empty());
+    ASSERT_TRUE(succeeded(replaceWith("out.json", "new save")));
     EXPECT_EQ(readFile("out.json"), "new save");
-    EXPECT_EQ(inodeOf("out.json"), inode);
-    EXPECT_FALSE(fs::exists("other.json"));
+    EXPECT_EQ(accessListOf("out.json"), list);
+    EXPECT_EQ(permissionsOf("out.json"), mode);
+    EXPECT_EQ(namesIn(directory), std::set<std::string>{"out.json"});
+}
+
+TEST_F(FileReplace, AColleaguesFileInASharedGroupFolderKeepsItsGroup)
+{
+    // A folder open to its group, without the set-group bit: the player, one of
+    // the group, saves over a colleague's save. The owner cannot be given, the
+    // group can and must.
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to play two users of one group";
+    constexpr uid_t player = 4242, colleague = 4244;
+    constexpr gid_t shared = 4243;
+    writeFile("out.json", "the colleague's save");
+    fs::permissions("out.json", static_cast<fs::perms>(0664));
+    ASSERT_EQ(chown("out.json", colleague, shared), 0);
+    ASSERT_EQ(chown(directory.c_str(), 0, shared), 0);
+    fs::permissions(directory, static_cast<fs::perms>(0775));
+    const pid_t child = fork();
+    if (child == 0) {
+        const gid_t groups[] = {shared};
+        if (setgroups(1, groups) != 0 || setgid(player) != 0 || setuid(player) != 0) _exit(2);
+        _exit(succeeded(replaceWith("out.json", "the player's save")) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    struct stat after {};
+    ASSERT_EQ(lstat("out.json", &after), 0);
+    EXPECT_EQ(readFile("out.json"), "the player's save");
+    EXPECT_EQ(after.st_gid, shared);
+    EXPECT_EQ(after.st_uid, player);
+    EXPECT_EQ(after.st_mode & 0777, 0664u);
+    EXPECT_EQ(namesIn(directory), std::set<std::string>{"out.json"});
+}
+
+namespace {
+
+class FileReplaceOnANearlyFullDisk : public ScratchWorkingDirectory {
+protected:
+    void TearDown() override
+    {
+        removeCopyOnWriteDisk(disk);
+        ScratchWorkingDirectory::TearDown();
+    }
+    CopyOnWriteDisk disk;
+};
+
+}  // namespace
+
+TEST_F(FileReplaceOnANearlyFullDisk, TheInPlaceRewriteKeepsTheOldFileOrWritesTheNewOneWhole)
+{
+    // A copy-on-write file system writes every block over into a fresh one:
+    // the reservation over blocks that hold data sets nothing aside, and the
+    // rewrite of a larger text would stop where the disk ran out.
+    const std::string missing = makeCopyOnWriteDisk(directory / "disk", disk);
+    if (!missing.empty()) GTEST_SKIP() << missing;
+    const fs::path folder = disk.mountPoint / "game";
+    fs::create_directory(folder);
+    const std::string oldText(300000, 'o'), newText(100000, 'n');
+    writeFile(folder / "out.json", oldText);
+    fs::permissions(folder / "out.json", static_cast<fs::perms>(0666));
+    fs::permissions(folder, static_cast<fs::perms>(0555));
+    struct Case {
+        unsigned long long room;
+        bool fits;
+    };
+    const Case cases[] = {{16 * 1024, false}, {newText.size() + 1024 * 1024, true}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(leaveRoom(disk, c.room))
+            << "the disk never showed " << c.room << " bytes free, but " << freeBytesOn(disk.mountPoint);
+        ASSERT_EQ(freeBytesOn(disk.mountPoint) >= newText.size(), c.fits);
+        const fs::path save = folder / "out.json";
+        EXPECT_TRUE(holdsAsOrdinaryUser(folder, [&] {
+            const std::optional<FileWriteError> result = replaceWith(save.c_str(), newText);
+            const std::string now = readFile(save);
+            const bool whole =
+                c.fits ? succeeded(result) && now == newText : failedWith(result, ENOSPC) && now == oldText;
+            if (!whole)
+                std::fprintf(stderr, "room %llu: %zu bytes, starting \"%.8s\"\n", c.room, now.size(), now.c_str());
+            return whole;
+        })) << "room " << c.room;
+        EXPECT_EQ(namesIn(folder), std::set<std::string>{"out.json"});
+    }
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
 }
 
 TEST_F(FileReplace, RootReplacingAnotherUsersFileLeavesItTheirs)
