@@ -73,7 +73,7 @@ bool sameColour(Color a, Color b)
 
 }  // namespace
 
-TEST(WindowsPicture, EachButtonLightsUpExactlyInsideItsRectangle)
+TEST(SettingsAndInspectorPicture, EachButtonLightsUpExactlyInsideItsRectangle)
 {
     auto game = std::make_unique<Game>();
     setupLocation(game->world, Location::garden);
