@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "canvas_capture.h"
+#include "picture_checks.h"
 #include "render/overlay/item_icons.h"
 #include "render/overlay/location_icons.h"
 #include "render/overlay/overlay_ui.h"
@@ -28,16 +28,6 @@ constexpr Color dropCyan = {6, 182, 212, 255};
 constexpr Color selectedBlue = {59, 130, 246, 255};
 constexpr Color rowNormal = {248, 250, 252, 255};
 constexpr Color white = {255, 255, 255, 255};
-
-// Whether every channel is within 2 of the wanted colour, ignoring alpha.
-::testing::AssertionResult looksLike(Color got, Color want)
-{
-    if (std::abs(got.r - want.r) <= 2 && std::abs(got.g - want.g) <= 2 && std::abs(got.b - want.b) <= 2)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << int(got.r) << ", " << int(got.g) << ", " << int(got.b)
-                                         << "), want (" << int(want.r) << ", " << int(want.g) << ", "
-                                         << int(want.b) << ")";
-}
 
 int brightness(Color c)
 {
@@ -72,21 +62,21 @@ TEST(OverlayPicture, TopBarHeartMeterAndSpeaker)
     saveArtefact(sound, "overlay-top-bar.png");
 
     // The heart's point: one pixel only the left triangle covers, one only the right.
-    EXPECT_TRUE(looksLike(pixelAt(sound, 214, 27), heartPink));
-    EXPECT_TRUE(looksLike(pixelAt(sound, 217, 27), heartPink));
+    EXPECT_TRUE(near(pixelAt(sound, 214, 27), heartPink, 2));
+    EXPECT_TRUE(near(pixelAt(sound, 217, 27), heartPink, 2));
     // Affection 50 fills half the 44-pixel track: pink at its start, the track beyond 250.
-    EXPECT_TRUE(looksLike(pixelAt(sound, 240, 23), heartPink));
-    EXPECT_FALSE(looksLike(pixelAt(sound, 260, 23), heartPink));
+    EXPECT_TRUE(near(pixelAt(sound, 240, 23), heartPink, 2));
+    EXPECT_FALSE(near(pixelAt(sound, 260, 23), heartPink, 2));
     EXPECT_LT(brightness(pixelAt(sound, 260, 23)), brightness(pixelAt(sound, 325, 23))) << "the track is darker than the pill";
 
     // The speaker's cone (two triangles) in both states.
-    EXPECT_TRUE(looksLike(pixelAt(sound, 1242, 23), barText));
-    EXPECT_TRUE(looksLike(pixelAt(silent, 1243, 26), barText));
+    EXPECT_TRUE(near(pixelAt(sound, 1242, 23), barText, 2));
+    EXPECT_TRUE(near(pixelAt(silent, 1243, 26), barText, 2));
     // Waves when sounding, the red slash when muted.
-    EXPECT_TRUE(looksLike(pixelAt(sound, 1246, 23), barText));
-    EXPECT_TRUE(looksLike(pixelAt(silent, 1239, 19), muteRed));
-    EXPECT_FALSE(looksLike(pixelAt(sound, 1239, 19), muteRed));
-    EXPECT_FALSE(looksLike(pixelAt(silent, 1246, 23), barText)) << "no waves behind the slash";
+    EXPECT_TRUE(near(pixelAt(sound, 1246, 23), barText, 2));
+    EXPECT_TRUE(near(pixelAt(silent, 1239, 19), muteRed, 2));
+    EXPECT_FALSE(near(pixelAt(sound, 1239, 19), muteRed, 2));
+    EXPECT_FALSE(near(pixelAt(silent, 1246, 23), barText, 2)) << "no waves behind the slash";
 
     // Nothing but the bar at the top: the play field and the bottom strip are the field's colour
     // apart from the action bar.
@@ -115,7 +105,7 @@ TEST(OverlayPicture, TopBarShowsTheLocationIconInItsOwnColour)
         World world = worldWithCats(50.0f);
         world.location = c.location;
         Image picture = captureOverlay(UiState{}, world, 640, 400, false);
-        EXPECT_TRUE(looksLike(pixelAt(picture, c.x, c.y), c.colour)) << "location " << tagOf(c.location);
+        EXPECT_TRUE(near(pixelAt(picture, c.x, c.y), c.colour, 2)) << "location " << tagOf(c.location);
         UnloadImage(picture);
     }
 }
@@ -198,11 +188,8 @@ TEST(OverlayPicture, EveryLocationIconSitsOnItsCentreToThePixel)
                              row.location == current.location ? currentRowIcon : normalRowIcon});
         for (const Spot& spot : spots) {
             const Color background = pixelAt(picture, spot.cx - 9, spot.cy - 9);
-            const auto painted = [&](Color c) {
-                return std::abs(c.r - background.r) > 3 || std::abs(c.g - background.g) > 3 ||
-                       std::abs(c.b - background.b) > 3;
-            };
-            const auto own = [&](Color c) { return static_cast<bool>(looksLike(c, spot.own)); };
+            const auto painted = [&](Color c) { return !near(c, background, 3); };
+            const auto own = [&](Color c) { return near(c, spot.own, 2); };
             const std::string what = std::string(locationDisplayNames[tagOf(spot.icon.location)]) + " in " +
                                      spot.where + " while at " + locationDisplayNames[tagOf(current.location)];
             EXPECT_EQ(iconBox(picture, spot.cx, spot.cy, painted), spot.icon.whole) << what << ": the whole icon";
@@ -241,7 +228,7 @@ TEST(OverlayPicture, PillsAndPanelsHaveTheirOutlines)
     };
     for (const Case& c : cases) {
         Image picture = captureOverlay(c.ui, worldWithCats(50.0f), c.px, c.py, false);
-        EXPECT_TRUE(looksLike(pixelAt(picture, c.x, c.y), c.outline)) << c.what;
+        EXPECT_TRUE(near(pixelAt(picture, c.x, c.y), c.outline, 2)) << c.what;
         UnloadImage(picture);
     }
 }
@@ -271,7 +258,7 @@ TEST(OverlayPicture, IconsKeepTheirSmallParts)
         World world = worldWithCats(50.0f);
         world.location = c.location;
         Image picture = captureOverlay(ui, world, 640, 400, false);
-        EXPECT_TRUE(looksLike(pixelAt(picture, c.x, c.y), c.colour)) << c.what;
+        EXPECT_TRUE(near(pixelAt(picture, c.x, c.y), c.colour, 2)) << c.what;
         UnloadImage(picture);
     }
 }
@@ -295,7 +282,7 @@ TEST(OverlayPicture, LocationButtonLooks)
         UiState ui;
         ui.travelOpen = c.travelOpen;
         Image picture = captureOverlay(ui, worldWithCats(50.0f), c.px, c.py, false);
-        EXPECT_TRUE(looksLike(pixelAt(picture, 185, 30), c.fill)) << c.what;
+        EXPECT_TRUE(near(pixelAt(picture, 185, 30), c.fill, 2)) << c.what;
         UnloadImage(picture);
     }
 }
@@ -305,10 +292,10 @@ TEST(OverlayPicture, HeartMeterBarEnds)
     Image empty = captureOverlay(UiState{}, worldWithCats(0.0f), 640, 400, false);
     Image full = captureOverlay(UiState{}, worldWithCats(100.0f), 640, 400, false);
     // At 0 the bar is a 2-pixel sliver at the track's start; at 100 it reaches x 272.
-    EXPECT_TRUE(looksLike(pixelAt(empty, 228, 23), heartPink));
-    EXPECT_FALSE(looksLike(pixelAt(empty, 231, 23), heartPink));
-    EXPECT_TRUE(looksLike(pixelAt(full, 270, 23), heartPink));
-    EXPECT_FALSE(looksLike(pixelAt(full, 274, 23), heartPink));
+    EXPECT_TRUE(near(pixelAt(empty, 228, 23), heartPink, 2));
+    EXPECT_FALSE(near(pixelAt(empty, 231, 23), heartPink, 2));
+    EXPECT_TRUE(near(pixelAt(full, 270, 23), heartPink, 2));
+    EXPECT_FALSE(near(pixelAt(full, 274, 23), heartPink, 2));
     UnloadImage(empty);
     UnloadImage(full);
 }
@@ -370,15 +357,15 @@ TEST(OverlayPicture, ToolsPopupFollowsTheSelectedTool)
     saveArtefact(picture, "overlay-tools-popup.png");
 
     // The selected third row is blue with a white ball; the others are light with a blue icon.
-    EXPECT_TRUE(looksLike(pixelAt(picture, 640, 600), selectedBlue));
-    EXPECT_TRUE(looksLike(pixelAt(picture, 492, 587), white));
-    EXPECT_TRUE(looksLike(pixelAt(picture, 640, 510), rowNormal));
-    EXPECT_TRUE(looksLike(pixelAt(picture, 492, 507), {37, 99, 235, 255})) << "the paw's pad";
+    EXPECT_TRUE(near(pixelAt(picture, 640, 600), selectedBlue, 2));
+    EXPECT_TRUE(near(pixelAt(picture, 492, 587), white, 2));
+    EXPECT_TRUE(near(pixelAt(picture, 640, 510), rowNormal, 2));
+    EXPECT_TRUE(near(pixelAt(picture, 492, 507), {37, 99, 235, 255}, 2)) << "the paw's pad";
     // The tool button is active (blue) and carries the ball in white.
-    EXPECT_TRUE(looksLike(pixelAt(picture, 625, 695), selectedBlue));
-    EXPECT_TRUE(looksLike(pixelAt(picture, 488, 682), white));
+    EXPECT_TRUE(near(pixelAt(picture, 625, 695), selectedBlue, 2));
+    EXPECT_TRUE(near(pixelAt(picture, 488, 682), white, 2));
     // The food popup is not drawn.
-    EXPECT_TRUE(looksLike(pixelAt(picture, 760, 560), field));
+    EXPECT_TRUE(near(pixelAt(picture, 760, 560), field, 2));
     UnloadImage(picture);
 }
 
@@ -390,11 +377,11 @@ TEST(OverlayPicture, FoodCarePopupIcons)
     saveArtefact(picture, "overlay-food-popup.png");
 
     // The fish's tail (a triangle) in the gourmet row, and the drop's point in the water row.
-    EXPECT_TRUE(looksLike(pixelAt(picture, 661, 547), fishBlue));
-    EXPECT_TRUE(looksLike(pixelAt(picture, 656, 623), dropCyan));
+    EXPECT_TRUE(near(pixelAt(picture, 661, 547), fishBlue, 2));
+    EXPECT_TRUE(near(pixelAt(picture, 656, 623), dropCyan, 2));
     // Food rows never look selected; the food button is active in green.
-    EXPECT_TRUE(looksLike(pixelAt(picture, 800, 510), rowNormal));
-    EXPECT_TRUE(looksLike(pixelAt(picture, 805, 695), {16, 185, 129, 255}));
+    EXPECT_TRUE(near(pixelAt(picture, 800, 510), rowNormal, 2));
+    EXPECT_TRUE(near(pixelAt(picture, 805, 695), {16, 185, 129, 255}, 2));
     UnloadImage(picture);
 }
 
@@ -408,13 +395,13 @@ TEST(OverlayPicture, TravelMenuMarksTheCurrentLocation)
     saveArtefact(picture, "overlay-travel-menu.png");
 
     // The school's row has the green accent bar and the current look; the garden row is hovered.
-    EXPECT_TRUE(looksLike(pixelAt(picture, 30, 138), {22, 163, 74, 255}));
-    EXPECT_TRUE(looksLike(pixelAt(picture, 308, 150), {240, 253, 244, 255}));
-    EXPECT_TRUE(looksLike(pixelAt(picture, 308, 80), {241, 245, 249, 255}));
-    EXPECT_TRUE(looksLike(pixelAt(picture, 308, 175), rowNormal));
-    EXPECT_FALSE(looksLike(pixelAt(picture, 30, 90), {22, 163, 74, 255})) << "no accent on other rows";
+    EXPECT_TRUE(near(pixelAt(picture, 30, 138), {22, 163, 74, 255}, 2));
+    EXPECT_TRUE(near(pixelAt(picture, 308, 150), {240, 253, 244, 255}, 2));
+    EXPECT_TRUE(near(pixelAt(picture, 308, 80), {241, 245, 249, 255}, 2));
+    EXPECT_TRUE(near(pixelAt(picture, 308, 175), rowNormal, 2));
+    EXPECT_FALSE(near(pixelAt(picture, 30, 90), {22, 163, 74, 255}, 2)) << "no accent on other rows";
     // The school roof in the row's icon colour (the triangle above the walls).
-    EXPECT_TRUE(looksLike(pixelAt(picture, 48, 134), {21, 128, 61, 255}));
+    EXPECT_TRUE(near(pixelAt(picture, 48, 134), {21, 128, 61, 255}, 2));
     UnloadImage(picture);
 }
 
@@ -435,16 +422,16 @@ TEST(OverlayPicture, TravelMenuDrawsEveryRowAndMarksWhicheverIsCurrent)
             const int top = 70 + 47 * row;   // rows of 42 px, 5 px apart
             const bool isCurrent = row == current;
             // Right of the texts, and down the accent bar's column.
-            EXPECT_TRUE(looksLike(pixelAt(picture, 308, top + 21), isCurrent ? currentFill : rowNormal))
+            EXPECT_TRUE(near(pixelAt(picture, 308, top + 21), isCurrent ? currentFill : rowNormal, 2))
                 << "row " << row << ", current " << current;
             if (!isCurrent) {
-                EXPECT_TRUE(looksLike(pixelAt(picture, 31, top + 21), rowNormal)) << "row " << row;
+                EXPECT_TRUE(near(pixelAt(picture, 31, top + 21), rowNormal, 2)) << "row " << row;
                 continue;
             }
-            EXPECT_TRUE(looksLike(pixelAt(picture, 31, top + 5), currentFill)) << "above the bar, row " << row;
-            EXPECT_TRUE(looksLike(pixelAt(picture, 31, top + 6), accent)) << "the bar's top, row " << row;
-            EXPECT_TRUE(looksLike(pixelAt(picture, 31, top + 35), accent)) << "the bar's bottom, row " << row;
-            EXPECT_TRUE(looksLike(pixelAt(picture, 31, top + 36), currentFill)) << "below the bar, row " << row;
+            EXPECT_TRUE(near(pixelAt(picture, 31, top + 5), currentFill, 2)) << "above the bar, row " << row;
+            EXPECT_TRUE(near(pixelAt(picture, 31, top + 6), accent, 2)) << "the bar's top, row " << row;
+            EXPECT_TRUE(near(pixelAt(picture, 31, top + 35), accent, 2)) << "the bar's bottom, row " << row;
+            EXPECT_TRUE(near(pixelAt(picture, 31, top + 36), currentFill, 2)) << "below the bar, row " << row;
         }
         UnloadImage(picture);
     }
@@ -460,14 +447,14 @@ TEST(OverlayPicture, ShopCoversTheActionBarAndDimsTheTravelMenu)
     saveArtefact(shop, "overlay-shop.png");
 
     // The crown: a pixel of each of its three triangles.
-    EXPECT_TRUE(looksLike(pixelAt(shop, 444, 220), gold));
-    EXPECT_TRUE(looksLike(pixelAt(shop, 450, 219), gold));
-    EXPECT_TRUE(looksLike(pixelAt(shop, 455, 220), gold));
+    EXPECT_TRUE(near(pixelAt(shop, 444, 220), gold, 2));
+    EXPECT_TRUE(near(pixelAt(shop, 450, 219), gold, 2));
+    EXPECT_TRUE(near(pixelAt(shop, 455, 220), gold, 2));
     // The salmon can's fish tail, a card and its button, the Close button.
-    EXPECT_TRUE(looksLike(pixelAt(shop, 466, 352), fishBlue));
-    EXPECT_TRUE(looksLike(pixelAt(shop, 700, 370), rowNormal));
-    EXPECT_TRUE(looksLike(pixelAt(shop, 826, 364), {37, 99, 235, 255}));
-    EXPECT_TRUE(looksLike(pixelAt(shop, 600, 505), {203, 213, 225, 255}));
+    EXPECT_TRUE(near(pixelAt(shop, 466, 352), fishBlue, 2));
+    EXPECT_TRUE(near(pixelAt(shop, 700, 370), rowNormal, 2));
+    EXPECT_TRUE(near(pixelAt(shop, 826, 364), {37, 99, 235, 255}, 2));
+    EXPECT_TRUE(near(pixelAt(shop, 600, 505), {203, 213, 225, 255}, 2));
     // The hidden popup and action bar leave only the dimmed field.
     const Color dimmed = pixelAt(shop, 100, 600);
     EXPECT_LT(brightness(dimmed), brightness(field));
@@ -475,7 +462,7 @@ TEST(OverlayPicture, ShopCoversTheActionBarAndDimsTheTravelMenu)
 
     // Hovering the restock button darkens it.
     Image hovered = captureOverlay(ui, world, 800, 350, false);
-    EXPECT_TRUE(looksLike(pixelAt(hovered, 826, 364), {29, 78, 216, 255}));
+    EXPECT_TRUE(near(pixelAt(hovered, 826, 364), {29, 78, 216, 255}, 2));
 
     // With the travel menu open as well, it lies under the dimming: darker than white,
     // brighter than the dimmed field.
@@ -526,7 +513,7 @@ TEST(OverlayPicture, OnlyAPressChangesTheState)
     Image picture = captureCanvas([&] { action = drawOverlayUi(ui, world, 720, 500, true, false); });
     EXPECT_EQ(action, UiAction::serveKibble);
     EXPECT_EQ(ui.popup, Popup::none);
-    EXPECT_TRUE(looksLike(pixelAt(picture, 800, 510), {226, 232, 240, 255}))
+    EXPECT_TRUE(near(pixelAt(picture, 800, 510), {226, 232, 240, 255}, 2))
         << "the popup was drawn, its row under the pointer, before the click closed it";
     UnloadImage(picture);
 }
@@ -673,9 +660,9 @@ TEST(OverlayPicture, EveryIconStandsCentredOnItsPlace)
         int unlike = 0;
         for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y)
             for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
-                const bool inAlone = looksLike(pixelAt(alone, x, y), c.colour);
+                const bool inAlone = near(pixelAt(alone, x, y), c.colour, 2);
                 shown += inAlone ? 1 : 0;
-                unlike += inAlone != looksLike(pixelAt(picture, x, y), c.colour) ? 1 : 0;
+                unlike += inAlone != near(pixelAt(picture, x, y), c.colour, 2) ? 1 : 0;
             }
         EXPECT_GT(shown, 10) << c.what;
         EXPECT_EQ(unlike, 0) << c.what;
