@@ -9,6 +9,7 @@
 #include "picture_checks.h"
 #include "font_fixture.h"
 #include "render/compositor.h"
+#include "render/overlay/overlay_layout.h"
 #include "render/text/font_manager.h"
 #include "world/location_setup.h"
 
@@ -262,8 +263,11 @@ TEST(Frame, ThePhotoFlashCoversEverythingAndFades)
 TEST(Frame, TheFlashCoversTheOverlayAndTheJournalCoversTheFlash)
 {
     const World world = noonWorld(Location::station);
-    const Rectangle topBar = {16.0f, 8.0f, 1250.0f, 30.0f};
-    const Rectangle actionBar = {460.0f, 658.0f, 360.0f, 48.0f};
+    // From the left end of the first pill to the right end of the last.
+    const Rectangle first = pillRect(TopBarPill::location);
+    const Rectangle last = pillRect(TopBarPill::mute);
+    const Rectangle topBar = {first.x, first.y, last.x + last.width - first.x, first.height};
+    const Rectangle actionBar = actionBarRect;
     const Rectangle statsStrip = {164.0f, 104.0f, 952.0f, 30.0f};
     const Color white = {255, 255, 255, 255};
 
