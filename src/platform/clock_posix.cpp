@@ -1,3 +1,5 @@
+// The system clock in whole seconds, from the C library's time.
+
 #include "platform/clock.h"
 
 #include <ctime>

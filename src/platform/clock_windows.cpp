@@ -1,3 +1,5 @@
+// The system clock in whole seconds, from the C runtime's 64-bit clock.
+
 #include "platform/clock.h"
 
 #include <time.h>

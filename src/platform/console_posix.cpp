@@ -1,3 +1,5 @@
+// The console on POSIX systems: whether standard error takes colour, and writing all of a text to it.
+
 #include "platform/console.h"
 
 #include <unistd.h>

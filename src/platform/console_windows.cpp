@@ -1,3 +1,5 @@
+// The console on Windows: whether standard error takes colour, and writing all of a text to it.
+
 #include "platform/console.h"
 
 #define WIN32_LEAN_AND_MEAN

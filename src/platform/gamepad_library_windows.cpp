@@ -1,3 +1,5 @@
+// The gamepad libraries on Windows, pinned so that they outlive the window layer's unloading.
+
 #include "platform/gamepad_library.h"
 
 #include <windows.h>

@@ -1,3 +1,5 @@
+// The allocator settings on glibc, so that the heap settles after the first frames.
+
 #include "platform/process_allocator.h"
 
 #include <malloc.h>

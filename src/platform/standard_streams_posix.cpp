@@ -1,3 +1,5 @@
+// The standard streams on POSIX systems: closed ones opened on the null device, broken pipes ignored.
+
 #include "platform/standard_streams.h"
 
 #include <fcntl.h>

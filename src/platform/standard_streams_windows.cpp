@@ -1,3 +1,5 @@
+// The standard streams on Windows: missing handles and runtime streams opened on the null device.
+
 #include "platform/standard_streams.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// Stop requests on Windows: the console's Ctrl+C, Ctrl+Break and close events.
+
 #include "platform/stop_requests.h"
 
 #include <atomic>

@@ -1,3 +1,5 @@
+// The working folder's full name on POSIX systems.
+
 #include "platform/working_directory.h"
 
 #include <unistd.h>

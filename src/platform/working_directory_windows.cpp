@@ -1,3 +1,5 @@
+// The working folder's full name on Windows.
+
 #include "platform/working_directory.h"
 
 #include <cstdlib>

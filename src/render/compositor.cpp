@@ -9,7 +9,6 @@
 
 #include "render/scenery/care_items_drawing.h"
 #include "render/rasteriser/colour_clear.h"
-#include "render/rasteriser/colour_clear.h"
 #include "render/cats/cat_drawing.h"
 #include "render/cats/hearts_drawing.h"
 #include "render/overlay/hint_bar.h"

@@ -1,3 +1,5 @@
+// Filled triangles, fans and rotated ellipses that are drawn whichever way their points run.
+
 #include "render/shapes.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Drawing into the 1280 x 720 canvas, and the canvas drawn into the window.
+
 #include "shell/canvas_drawing.h"
 
 #include <cmath>

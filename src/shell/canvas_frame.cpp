@@ -1,3 +1,5 @@
+// One frame's picture in the canvas: the game with its overlay, then the open windows.
+
 #include "shell/canvas_frame.h"
 
 #include "render/compositor.h"

@@ -1,3 +1,5 @@
+// The command-line scan: the version banner, the hidden window and the frame limit.
+
 #include "shell/command_line.h"
 
 #include <charconv>

@@ -10,7 +10,6 @@
 #include "render/gui/gui_theme.h"
 #include "render/table_primitives.h"
 #include "shell/fitted_text.h"
-#include "shell/ui_actions.h"
 #include "world/cat_needs.h"
 #include "world/clock_rules.h"
 #include "world/location_setup.h"

@@ -1,3 +1,5 @@
+// What a frame reads of raylib's input and the system clock, once, at its start.
+
 #include "shell/frame_input.h"
 
 #include "shell/step_driver.h"

@@ -1,3 +1,5 @@
+// The run between start-up and shutdown, one frame after the other.
+
 #include "shell/frame_loop.h"
 
 #include "render_and_shell/log.h"

@@ -1,3 +1,5 @@
+// Where the canvas sits in the window, and the mouse mapped into the canvas.
+
 #include "shell/letterbox.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Spawning and moving the screen particles.
+
 #include "shell/particles.h"
 
 #include "world/world.h"

@@ -1,17 +1,17 @@
+// A frame's keys and pointer tools, and the photo and melody they ask for.
+
 #include "shell/player_input.h"
 
 #include "shell/keyboard.h"
 #include "shell/pointer_tools.h"
 #include "shell/snapshot.h"
-#include "shell/step_driver.h"
 
 PlayerRequests handlePlayerInput(Game& game, const FrameInput& input)
 {
     PlayerRequests requests;
-    const float dt = limitFrameTime(input.dt);
     handleWindowKeys(game, input);
-    runPointerTool(game, input, dt);
-    requests.photo = handleLetterKeys(game, input, dt);
+    runPointerTool(game, input, input.dt);
+    requests.photo = handleLetterKeys(game, input, input.dt);
     requests.melody = input.melodyKeyPressed;
     if (input.journalKeyPressed) game.loop.journalOpen = !game.loop.journalOpen;
     return requests;

@@ -1,3 +1,5 @@
+// raylib's own log lines, formatted for standard output.
+
 #include "shell/raylib_lines.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The game's eight sounds as played: started at a volume, asked after, stopped and unloaded.
+
 #include "shell/sound_bank.h"
 
 void playSoundEffect(const SoundBank& bank, SoundEffect effect, float volume, bool muted)

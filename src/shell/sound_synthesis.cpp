@@ -1,3 +1,5 @@
+// The eight sounds, computed sample by sample at start-up.
+
 #include "shell/sound_synthesis.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Frame time turned into fixed world steps of 1/60 s, each with its event sounds.
+
 #include "shell/step_driver.h"
 
 #include <cmath>

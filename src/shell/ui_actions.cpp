@@ -1,3 +1,5 @@
+// What the player asked for, carried out once the frame has been drawn.
+
 #include "shell/ui_actions.h"
 
 #include "shell/pointer_tools.h"

@@ -16,5 +16,3 @@ void applyUiAction(Game& game, UiAction action, float pointerX, float pointerY);
 // All of a frame's requests and actions; true when the settings window's "Quit"
 // ends the run, in which case what comes after it is left undone.
 bool applyFrameActions(Game& game, const PlayerRequests& requests, const FrameActions& actions, Vector2 pointer);
-
-// Adds to a stock count, holding it at the largest count instead of wrapping.

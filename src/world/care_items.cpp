@@ -1,3 +1,5 @@
+// Food bowls, water bowls and catnip patches: placed, and removed once long empty.
+
 #include "world/care_items.h"
 
 #include "world/cat_activity.h"

@@ -1,3 +1,5 @@
+// The cats' activity state machine: walking, entering states and choosing what next.
+
 #include "world/cat_activity.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// What catches a cat's eye: the moving toys and the foraging birds.
+
 #include "world/cat_reactions.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The work of each cat state in one step, and what happens when its time is up.
+
 #include "world/cat_state_work.h"
 
 #include <algorithm>
@@ -57,7 +59,7 @@ static void workWalking(World& world, Cat& cat)
     const float d = cat.targetX - cat.x;
     if (std::fabs(d) > 3.0f) {
         cat.facing = d > 0.0f ? 1 : -1;
-        moveToward(cat.x, cat.targetX, cat.walkSpeed / 60.0f);
+        moveToward(cat.x, cat.targetX, cat.walkSpeed / worldStepsPerSecond);
         return;
     }
     cat.x = cat.targetX;
@@ -104,7 +106,7 @@ static bool workEating(World& world, Cat& cat)
     const float gain = bite * (gourmet ? 0.7f : 0.5f);
     raiseNeed(cat.fullness, gain);
     raiseNeed(cat.bladder, 0.2f * gain);
-    raiseNeed(cat.affection, cat.sociabilityFactor * 0.8f / 60.0f * (gourmet ? 2.5f : 1.0f));
+    raiseNeed(cat.affection, cat.sociabilityFactor * 0.8f / worldStepsPerSecond * (gourmet ? 2.5f : 1.0f));
     return false;
 }
 
@@ -122,12 +124,12 @@ static bool workDrinking(World& world, Cat& cat)
         return true;
     }
     faceItem(cat, bowl->x);
-    const float sip = std::min(bowl->amount, 20.0f / 60.0f);
+    const float sip = std::min(bowl->amount, 20.0f / worldStepsPerSecond);
     bowl->amount -= sip;
     const float gain = 0.5f * sip;
     raiseNeed(cat.hydration, gain);
     raiseNeed(cat.bladder, 0.35f * gain);
-    raiseNeed(cat.affection, cat.sociabilityFactor * 0.4f / 60.0f);
+    raiseNeed(cat.affection, cat.sociabilityFactor * 0.4f / worldStepsPerSecond);
     return false;
 }
 
@@ -136,16 +138,16 @@ static void workCatnipJoy(World& world, Cat& cat)
 {
     if (CareItem* patch = liveItem(world.catnipPatches, world.catnipPatchCount, cat.catnipPatch)) {
         faceItem(cat, patch->x);
-        patch->amount -= std::min(patch->amount, 16.0f / 60.0f);
+        patch->amount -= std::min(patch->amount, 16.0f / worldStepsPerSecond);
     }
-    raiseNeed(cat.affection, cat.sociabilityFactor * 1.5f / 60.0f);
-    raiseNeed(cat.energy, 8.0f / 60.0f);
+    raiseNeed(cat.affection, cat.sociabilityFactor * 1.5f / worldStepsPerSecond);
+    raiseNeed(cat.energy, 8.0f / worldStepsPerSecond);
 }
 
 // Paws at the ball once it lies close and slow, sending it flying.
 static void workBatting(World& world, Cat& cat)
 {
-    raiseNeed(cat.affection, 0.5f / 60.0f);
+    raiseNeed(cat.affection, 0.5f / worldStepsPerSecond);
     Ball& ball = world.ball;
     if (!cat.toy || cat.carryingBall) return;
     if (distanceBetween(cat.x, cat.y, ball.pos.x, ball.pos.y) >= 50.0f) return;
@@ -166,7 +168,7 @@ static void workStalking(World& world, Cat& cat)
         if (std::fabs(d) < pounceRange) {
             enterCatState(cat, CatState::pouncing, 0.8f);
         } else {
-            moveToward(cat.x, *cat.stalkTargetX, 55.0f / 60.0f);
+            moveToward(cat.x, *cat.stalkTargetX, 55.0f / worldStepsPerSecond);
         }
         return;
     }
@@ -182,7 +184,7 @@ static void workStalking(World& world, Cat& cat)
     if (std::sqrt(dx * dx + dy * dy) < pounceRange) {
         enterCatState(cat, CatState::pouncing, 0.8f);
     } else {
-        moveToward(cat.x, targetX, 50.0f / 60.0f);
+        moveToward(cat.x, targetX, 50.0f / worldStepsPerSecond);
     }
 }
 
@@ -250,7 +252,7 @@ bool workState(World& world, Cat& cat)
     case CatState::drinking:
         return workDrinking(world, cat);
     case CatState::grooming:
-        raiseNeed(cat.cleanliness, 10.0f / 60.0f);
+        raiseNeed(cat.cleanliness, 10.0f / worldStepsPerSecond);
         return false;
     case CatState::relieving:
         if (cat.stateTimer >= 0.8f * cat.stateDuration) cat.bladder = 0.0f;

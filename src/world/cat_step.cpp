@@ -1,3 +1,5 @@
+// One world step of one cat.
+
 #include "world/cat_step.h"
 
 #include "world/cat_needs.h"

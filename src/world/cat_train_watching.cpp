@@ -1,3 +1,5 @@
+// How the cats at the station take the train.
+
 #include "world/cat_train_watching.h"
 
 #include "world/cat_activity.h"

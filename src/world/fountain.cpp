@@ -1,3 +1,5 @@
+// The garden's fountain, a perch for the birds.
+
 #include "world/fountain.h"
 
 #include "world/world.h"

@@ -1,3 +1,5 @@
+// The garden's flock of three birds: perching, foraging, flying and fleeing.
+
 #include "world/garden_birds.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The garden's tree: its trunk, its hollow and its low branch.
+
 #include "world/garden_tree.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The garden's autumn leaf pile, which shakes when a cat runs through it.
+
 #include "world/leaf_pile.h"
 
 #include "world/world.h"

@@ -1,3 +1,5 @@
+// A fresh scene of one location with its props and its two roster cats.
+
 #include "world/location_setup.h"
 
 #include "world/fountain.h"

@@ -1,3 +1,5 @@
+// What a petting stroke does to the cats under it, and the badge counts it raises.
+
 #include "world/petting.h"
 
 #include <algorithm>

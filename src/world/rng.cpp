@@ -1,3 +1,5 @@
+// The game's random generator: xoshiro256++ seeded through SplitMix64.
+
 #include "world/rng.h"
 
 #include <bit>

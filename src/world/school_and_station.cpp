@@ -1,3 +1,5 @@
+// The school yard's people and the station's train with its passengers.
+
 #include "world/school_and_station.h"
 
 #include <algorithm>

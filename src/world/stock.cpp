@@ -1,3 +1,5 @@
+// The counts of care items in hand, and what the shop and the inspector add to them.
+
 #include "world/stock.h"
 
 #include <limits>

@@ -1,3 +1,5 @@
+// The player's three toys: the ball, the feather wand and the laser pointer.
+
 #include "world/toys.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Rain, splashes, lightning and snow; spring petals and autumn leaves.
+
 #include "world/weather_and_seasons.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The school's winter shelter, which the first cat sleeping inside occupies.
+
 #include "world/winter_shelter.h"
 
 #include "world/world.h"

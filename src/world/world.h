@@ -117,5 +117,10 @@ struct World {
     TimeOfDayOverride timeOverride;
 };
 
+// The fixed world steps in one second of play. A rate per second becomes a rate per
+// step divided by this, which in single precision is not always the same as
+// multiplied by the step's length.
+inline constexpr float worldStepsPerSecond = 60.0f;
+
 // The length of one fixed world step in seconds (0.016666668 in single precision).
-inline constexpr float worldStepSeconds = 1.0f / 60.0f;
+inline constexpr float worldStepSeconds = 1.0f / worldStepsPerSecond;

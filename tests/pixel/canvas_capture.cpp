@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "picture_checks.h"
 #include "process_harness.h"
 #include "shell/canvas_drawing.h"
 
@@ -60,20 +61,13 @@ Color pixelAt(const Image& image, int x, int y)
     return {bytes[0], bytes[1], bytes[2], bytes[3]};
 }
 
-// Whether two colours differ by more than the tolerance in any channel.
-static bool differs(Color a, Color b, int tolerance)
-{
-    return std::abs(a.r - b.r) > tolerance || std::abs(a.g - b.g) > tolerance || std::abs(a.b - b.b) > tolerance ||
-           std::abs(a.a - b.a) > tolerance;
-}
-
 int countPixelsDifferentFrom(const Image& image, Rectangle area, Color colour, int tolerance)
 {
     int count = 0;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y)
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x)
-            if (x >= 0 && y >= 0 && x < image.width && y < image.height && differs(pixelAt(image, x, y), colour, tolerance))
-                ++count;
+    forEachPixel(image, area, [&](int x, int y) {
+        const Color p = pixelAt(image, x, y);
+        count += !near(p, colour, tolerance) || std::abs(p.a - colour.a) > tolerance;
+    });
     return count;
 }
 

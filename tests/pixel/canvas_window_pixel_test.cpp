@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas_capture.h"
+#include "picture_checks.h"
 #include "rlgl.h"
 #include "shell/canvas_drawing.h"
 
@@ -58,14 +59,8 @@ TEST(CanvasInWindow, AtScaleOneTheWindowShowsTheCanvasPixelForPixel)
     const Color bottomRight = pixelAt(copied, 1275, 715);
     EXPECT_EQ(bottomRight.b, 255);
     EXPECT_EQ(bottomRight.r, 0);
-    int differing = 0;
-    for (int y = 0; y < copied.height; ++y)
-        for (int x = 0; x < copied.width; ++x) {
-            const Color a = pixelAt(drawn, x, y);
-            const Color b = pixelAt(copied, x, y);
-            if (a.r != b.r || a.g != b.g || a.b != b.b) ++differing;
-        }
-    EXPECT_EQ(differing, 0);
+    const Rectangle whole = {0.0f, 0.0f, static_cast<float>(copied.width), static_cast<float>(copied.height)};
+    EXPECT_EQ(differingPixels(copied, drawn, whole), 0);
     UnloadImage(drawn);
     UnloadImage(copied);
     UnloadRenderTexture(canvas);

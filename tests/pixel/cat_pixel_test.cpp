@@ -101,10 +101,9 @@ TEST_P(CatMirror, FacingLeftIsTheMirrorOfFacingRight)
         for (int x = static_cast<int>(body.x); x < static_cast<int>(body.x + body.width); ++x) {
             const Color a = pixelAt(right, x, y);
             const Color b = pixelAt(left, x, y);
-            const bool inA = a.r != 255 || a.g != 255 || a.b != 255;
-            const bool inB = b.r != 255 || b.g != 255 || b.b != 255;
-            if (inA || inB) ++drawn;
-            if (std::abs(a.r - b.r) > 40 || std::abs(a.g - b.g) > 40 || std::abs(a.b - b.b) > 40) ++mismatched;
+            const Color white = {255, 255, 255, 255};
+            if (!near(a, white, 0) || !near(b, white, 0)) ++drawn;
+            if (!near(a, b, 40)) ++mismatched;
         }
     EXPECT_GT(drawn, 400) << "the cat is drawn";
     // Shapes on truncated integer centres may land one pixel apart; nothing more.

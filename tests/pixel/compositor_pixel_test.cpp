@@ -9,6 +9,7 @@
 #include "picture_checks.h"
 #include "font_fixture.h"
 #include "render/compositor.h"
+#include "render/overlay/overlay_layout.h"
 #include "render/text/font_manager.h"
 #include "world/location_setup.h"
 
@@ -42,16 +43,6 @@ Image captureFrame(const World& world, const FrameExtras& extras = {})
         composeFrame(world, extras.particles, ui, badges, aim, 0.0f, 0.0f, false, false, extras.journalOpen,
                      extras.flashTimeLeft, systemClockSeconds());
     });
-}
-
-::testing::AssertionResult colourNear(const Image& image, int x, int y, Color expected, int tolerance = 4)
-{
-    const Color c = pixelAt(image, x, y);
-    if (std::abs(c.r - expected.r) <= tolerance && std::abs(c.g - expected.g) <= tolerance &&
-        std::abs(c.b - expected.b) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is (" << int(c.r) << ", " << int(c.g)
-                                         << ", " << int(c.b) << ")";
 }
 
 // The fur colour of each coat.
@@ -125,8 +116,8 @@ TEST_P(BowlUnderCat, ShowsBetweenTheLegsWhileTheCatStandsOverIt)
     item.gourmet = c.gourmet;
     item.lifetime = 15.0f;
     Image picture = captureFrame(gardenWithItem(item, c.water));
-    EXPECT_TRUE(colourNear(picture, 540, 461, inCatShadow(c.centre))) << c.name;
-    EXPECT_TRUE(colourNear(picture, 533, 462, {224, 129, 55, 255})) << c.name << ": the leg covers the bowl";
+    EXPECT_TRUE(near(pixelAt(picture, 540, 461), inCatShadow(c.centre), 4)) << c.name;
+    EXPECT_TRUE(near(pixelAt(picture, 533, 462), {224, 129, 55, 255}, 4)) << c.name << ": the leg covers the bowl";
     UnloadImage(picture);
 }
 
@@ -183,9 +174,9 @@ TEST_P(CatnipPatch, LeavesShrinkWithWhatIsLeftAndGoWhenItIsEaten)
     Image picture = captureFrame(world);
     Image lawn = captureFrame(bare);
     const Color leaf = {22, 163, 74, 255};
-    EXPECT_EQ(colourNear(picture, 696, 516, leaf, 3), c.leaves) << c.name;
-    EXPECT_EQ(colourNear(picture, 693, 516, leaf, 3), c.fullSized) << c.name;
-    EXPECT_FALSE(colourNear(picture, 690, 516, leaf, 30)) << c.name << ": no bigger than a full patch";
+    EXPECT_EQ(near(pixelAt(picture, 696, 516), leaf, 3), c.leaves) << c.name;
+    EXPECT_EQ(near(pixelAt(picture, 693, 516), leaf, 3), c.fullSized) << c.name;
+    EXPECT_FALSE(near(pixelAt(picture, 690, 516), leaf, 30)) << c.name << ": no bigger than a full patch";
     EXPECT_EQ(differingPixels(picture, lawn, {698, 506, 5, 4}) > 0, c.sparkle) << c.name;
     // The shadow lies under every patch, eaten or not.
     EXPECT_LT(pixelAt(picture, 690, 520).g, pixelAt(lawn, 690, 520).g - 10) << c.name;
@@ -209,7 +200,7 @@ TEST(Frame, TheLaterCatCoversTheEarlierOne)
     world.cats[0].coat = Coat::orangeTabby;
     world.cats[1].coat = Coat::tuxedo;
     Image picture = captureFrame(world);
-    EXPECT_TRUE(colourNear(picture, 530, 450, {34, 34, 38, 255}));
+    EXPECT_TRUE(near(pixelAt(picture, 530, 450), {34, 34, 38, 255}, 4));
     EXPECT_EQ(countColour(picture, {510, 430, 60, 40}, {224, 129, 55, 255}, 3), 0);
     UnloadImage(picture);
 }
@@ -233,8 +224,8 @@ TEST(Frame, HeartsFadeOutOverTheirLife)
     Image withHeart = captureFrame(world, young);
     Image fadedHeart = captureFrame(world, old);
     Image withoutHeart = captureFrame(world, gone);
-    EXPECT_TRUE(colourNear(withHeart, 640, 201, {255, 0, 80, 255}, 2)) << "the point";
-    EXPECT_TRUE(colourNear(withHeart, 637, 197, {255, 0, 80, 255}, 2)) << "a lobe";
+    EXPECT_TRUE(near(pixelAt(withHeart, 640, 201), {255, 0, 80, 255}, 2)) << "the point";
+    EXPECT_TRUE(near(pixelAt(withHeart, 637, 197), {255, 0, 80, 255}, 2)) << "a lobe";
     EXPECT_EQ(differingPixels(fadedHeart, withoutHeart, {620, 180, 40, 40}), 0);
     UnloadImage(withHeart);
     UnloadImage(fadedHeart);
@@ -259,7 +250,7 @@ TEST(Frame, ThePhotoFlashCoversEverythingAndFades)
         EXPECT_GE(c.r, 235);
         EXPECT_GE(c.b, 235);
         EXPECT_NEAR(c.g, 235 + under.g * 20 / 255, 2);
-        EXPECT_TRUE(colourNear(full, x, y, {255, 255, 255, 255}, 0));
+        EXPECT_TRUE(near(pixelAt(full, x, y), {255, 255, 255, 255}, 0));
     }
     EXPECT_LT(pixelAt(none, 640, 600).r, 100) << "the roof floor is dark without a flash";
     UnloadImage(bright);
@@ -272,8 +263,11 @@ TEST(Frame, ThePhotoFlashCoversEverythingAndFades)
 TEST(Frame, TheFlashCoversTheOverlayAndTheJournalCoversTheFlash)
 {
     const World world = noonWorld(Location::station);
-    const Rectangle topBar = {16.0f, 8.0f, 1250.0f, 30.0f};
-    const Rectangle actionBar = {460.0f, 658.0f, 360.0f, 48.0f};
+    // From the left end of the first pill to the right end of the last.
+    const Rectangle first = pillRect(TopBarPill::location);
+    const Rectangle last = pillRect(TopBarPill::mute);
+    const Rectangle topBar = {first.x, first.y, last.x + last.width - first.x, first.height};
+    const Rectangle actionBar = actionBarRect;
     const Rectangle statsStrip = {164.0f, 104.0f, 952.0f, 30.0f};
     const Color white = {255, 255, 255, 255};
 
@@ -294,11 +288,11 @@ TEST(Frame, TheFlashCoversTheOverlayAndTheJournalCoversTheFlash)
     Image journalOverFlash = captureFrame(world, journal);
     // The opaque statistics strip is the same whatever lies under the journal.
     EXPECT_EQ(differingPixels(journalOverFlash, journalOverScene, statsStrip), 0);
-    EXPECT_TRUE(colourNear(journalOverFlash, 1100, 128, {35, 50, 40, 255}, 0));
+    EXPECT_TRUE(near(pixelAt(journalOverFlash, 1100, 128), {35, 50, 40, 255}, 0));
     // Beside the panel the journal's dimming lets the white through, darkened.
     const Color dimmedWhite = {72, 76, 74, 255};   // (10, 15, 12) at alpha 190 over white
-    EXPECT_TRUE(colourNear(journalOverFlash, 60, 360, dimmedWhite, 3));
-    EXPECT_TRUE(colourNear(journalOverFlash, 1220, 700, dimmedWhite, 3));
+    EXPECT_TRUE(near(pixelAt(journalOverFlash, 60, 360), dimmedWhite, 3));
+    EXPECT_TRUE(near(pixelAt(journalOverFlash, 1220, 700), dimmedWhite, 3));
     UnloadImage(plain);
     UnloadImage(flashed);
     UnloadImage(journalOverScene);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "canvas_capture.h"
+#include "picture_checks.h"
 #include "rlgl.h"
 #include "shell/canvas_drawing.h"
 #include "shell/letterbox.h"
@@ -65,23 +66,6 @@ Image presentAndRead(const RenderTexture2D& canvas, const Letterbox& letterbox, 
     return window;
 }
 
-int differingPixels(const Image& a, const Image& b)
-{
-    int count = 0;
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x) {
-            const Color p = pixelAt(a, x, y);
-            const Color q = pixelAt(b, x, y);
-            if (p.r != q.r || p.g != q.g || p.b != q.b) ++count;
-        }
-    return count;
-}
-
-bool sameColour(Color a, Color b)
-{
-    return a.r == b.r && a.g == b.g && a.b == b.b;
-}
-
 struct WindowCase {
     int width, height;
 };
@@ -108,28 +92,29 @@ TEST(CanvasInWindow, EveryWindowSizeShowsTheCanvasAsTheScaledTextureDoes)
         Image shown = presentAndRead(canvas, letterbox, false);
         ASSERT_EQ(shown.width, c.width);
         ASSERT_EQ(shown.height, c.height);
-        EXPECT_EQ(differingPixels(drawn, shown), 0);
+        const Rectangle whole = {0.0f, 0.0f, static_cast<float>(drawn.width), static_cast<float>(drawn.height)};
+        EXPECT_EQ(differingPixels(drawn, shown, whole), 0);
         const bool wholePixels = letterbox.scale == 1.0f && letterbox.offsetX == std::floor(letterbox.offsetX) &&
                                  letterbox.offsetY == std::floor(letterbox.offsetY);
         if (wholePixels) {
             // The four corner marks at the letterbox place, and the bar colour just outside them.
             const int left = static_cast<int>(letterbox.offsetX);
             const int top = static_cast<int>(letterbox.offsetY);
-            EXPECT_TRUE(sameColour(pixelAt(shown, left + 2, top + 2), {255, 0, 0, 255}));
-            EXPECT_TRUE(sameColour(pixelAt(shown, left + 1277, top + 2), {0, 255, 0, 255}));
-            EXPECT_TRUE(sameColour(pixelAt(shown, left + 2, top + 717), {255, 255, 255, 255}));
-            EXPECT_TRUE(sameColour(pixelAt(shown, left + 1277, top + 717), {0, 0, 255, 255}));
+            EXPECT_TRUE(near(pixelAt(shown, left + 2, top + 2), {255, 0, 0, 255}, 0));
+            EXPECT_TRUE(near(pixelAt(shown, left + 1277, top + 2), {0, 255, 0, 255}, 0));
+            EXPECT_TRUE(near(pixelAt(shown, left + 2, top + 717), {255, 255, 255, 255}, 0));
+            EXPECT_TRUE(near(pixelAt(shown, left + 1277, top + 717), {0, 0, 255, 255}, 0));
             if (left >= 1) {
-                EXPECT_TRUE(sameColour(pixelAt(shown, left - 1, top + 2), barColour));
+                EXPECT_TRUE(near(pixelAt(shown, left - 1, top + 2), barColour, 0));
             }
             if (left + 1280 < c.width) {
-                EXPECT_TRUE(sameColour(pixelAt(shown, left + 1280, top + 717), barColour));
+                EXPECT_TRUE(near(pixelAt(shown, left + 1280, top + 717), barColour, 0));
             }
             if (top >= 1) {
-                EXPECT_TRUE(sameColour(pixelAt(shown, left + 2, top - 1), barColour));
+                EXPECT_TRUE(near(pixelAt(shown, left + 2, top - 1), barColour, 0));
             }
             if (top + 720 < c.height) {
-                EXPECT_TRUE(sameColour(pixelAt(shown, left + 1277, top + 720), barColour));
+                EXPECT_TRUE(near(pixelAt(shown, left + 1277, top + 720), barColour, 0));
             }
         }
         if (HasFailure()) saveArtefact(shown, "letterbox-present.png");

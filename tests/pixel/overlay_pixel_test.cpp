@@ -4,15 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "canvas_capture.h"
+#include "picture_checks.h"
 #include "render/overlay/item_icons.h"
 #include "render/overlay/location_icons.h"
+#include "render/overlay/overlay_layout.h"
 #include "render/overlay/overlay_ui.h"
 #include "text_checks.h"
 
@@ -29,14 +30,39 @@ constexpr Color selectedBlue = {59, 130, 246, 255};
 constexpr Color rowNormal = {248, 250, 252, 255};
 constexpr Color white = {255, 255, 255, 255};
 
-// Whether every channel is within 2 of the wanted colour, ignoring alpha.
-::testing::AssertionResult looksLike(Color got, Color want)
+// The controls the checks look into, where the overlay lays them out.
+constexpr Rectangle locationPill = pillRect(TopBarPill::location);
+constexpr Rectangle heartPill = pillRect(TopBarPill::heartMeter);
+constexpr Rectangle rationsPill = pillRect(TopBarPill::rations);
+constexpr Rectangle shopPill = pillRect(TopBarPill::shop);
+
+constexpr Rectangle toolsRow(int k)
 {
-    if (std::abs(got.r - want.r) <= 2 && std::abs(got.g - want.g) <= 2 && std::abs(got.b - want.b) <= 2)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << int(got.r) << ", " << int(got.g) << ", " << int(got.b)
-                                         << "), want (" << int(want.r) << ", " << int(want.g) << ", "
-                                         << int(want.b) << ")";
+    return popupRowRect(toolsPanelRect, k);
+}
+
+constexpr Rectangle foodRow(int k)
+{
+    return popupRowRect(foodPanelRect, k);
+}
+
+// A pixel of the canvas, `dx` and `dy` pixels into a control from its top-left
+// corner, so that a check follows the control wherever the layout puts it.
+struct Spot {
+    int x, y;
+};
+
+constexpr Spot spotIn(Rectangle control, int dx, int dy)
+{
+    return {static_cast<int>(control.x) + dx, static_cast<int>(control.y) + dy};
+}
+
+// Where the pointer rests when it is over no control.
+constexpr Spot pointerAway = {640, 400};
+
+Color colourAt(const Image& picture, Spot spot)
+{
+    return pixelAt(picture, spot.x, spot.y);
 }
 
 int brightness(Color c)
@@ -51,6 +77,11 @@ Image captureOverlay(UiState ui, const World& world, float px, float py, bool mu
         ClearBackground(field);
         drawOverlayUi(ui, world, px, py, false, muted);
     });
+}
+
+Image captureOverlay(UiState ui, const World& world, Spot pointer, bool muted)
+{
+    return captureOverlay(ui, world, static_cast<float>(pointer.x), static_cast<float>(pointer.y), muted);
 }
 
 World worldWithCats(float firstAffection)
@@ -72,21 +103,21 @@ TEST(OverlayPicture, TopBarHeartMeterAndSpeaker)
     saveArtefact(sound, "overlay-top-bar.png");
 
     // The heart's point: one pixel only the left triangle covers, one only the right.
-    EXPECT_TRUE(looksLike(pixelAt(sound, 214, 27), heartPink));
-    EXPECT_TRUE(looksLike(pixelAt(sound, 217, 27), heartPink));
+    EXPECT_TRUE(near(pixelAt(sound, 214, 27), heartPink, 2));
+    EXPECT_TRUE(near(pixelAt(sound, 217, 27), heartPink, 2));
     // Affection 50 fills half the 44-pixel track: pink at its start, the track beyond 250.
-    EXPECT_TRUE(looksLike(pixelAt(sound, 240, 23), heartPink));
-    EXPECT_FALSE(looksLike(pixelAt(sound, 260, 23), heartPink));
+    EXPECT_TRUE(near(pixelAt(sound, 240, 23), heartPink, 2));
+    EXPECT_FALSE(near(pixelAt(sound, 260, 23), heartPink, 2));
     EXPECT_LT(brightness(pixelAt(sound, 260, 23)), brightness(pixelAt(sound, 325, 23))) << "the track is darker than the pill";
 
     // The speaker's cone (two triangles) in both states.
-    EXPECT_TRUE(looksLike(pixelAt(sound, 1242, 23), barText));
-    EXPECT_TRUE(looksLike(pixelAt(silent, 1243, 26), barText));
+    EXPECT_TRUE(near(pixelAt(sound, 1242, 23), barText, 2));
+    EXPECT_TRUE(near(pixelAt(silent, 1243, 26), barText, 2));
     // Waves when sounding, the red slash when muted.
-    EXPECT_TRUE(looksLike(pixelAt(sound, 1246, 23), barText));
-    EXPECT_TRUE(looksLike(pixelAt(silent, 1239, 19), muteRed));
-    EXPECT_FALSE(looksLike(pixelAt(sound, 1239, 19), muteRed));
-    EXPECT_FALSE(looksLike(pixelAt(silent, 1246, 23), barText)) << "no waves behind the slash";
+    EXPECT_TRUE(near(pixelAt(sound, 1246, 23), barText, 2));
+    EXPECT_TRUE(near(pixelAt(silent, 1239, 19), muteRed, 2));
+    EXPECT_FALSE(near(pixelAt(sound, 1239, 19), muteRed, 2));
+    EXPECT_FALSE(near(pixelAt(silent, 1246, 23), barText, 2)) << "no waves behind the slash";
 
     // Nothing but the bar at the top: the play field and the bottom strip are the field's colour
     // apart from the action bar.
@@ -115,7 +146,7 @@ TEST(OverlayPicture, TopBarShowsTheLocationIconInItsOwnColour)
         World world = worldWithCats(50.0f);
         world.location = c.location;
         Image picture = captureOverlay(UiState{}, world, 640, 400, false);
-        EXPECT_TRUE(looksLike(pixelAt(picture, c.x, c.y), c.colour)) << "location " << tagOf(c.location);
+        EXPECT_TRUE(near(pixelAt(picture, c.x, c.y), c.colour, 2)) << "location " << tagOf(c.location);
         UnloadImage(picture);
     }
 }
@@ -186,23 +217,24 @@ TEST(OverlayPicture, EveryLocationIconSitsOnItsCentreToThePixel)
         UiState ui;
         ui.travelOpen = true;   // which also makes the location pill opaque: one colour around its icon
         Image picture = captureOverlay(ui, world, 640, 400, false);
-        struct Spot {
+        struct IconSpot {
             const char* where;
             const Case& icon;
             int cx, cy;
             Color own;
         };
-        std::vector<Spot> spots = {{"the top bar", current, 34, 23, locationIconColours[tagOf(current.location)]}};
-        for (const Case& row : cases)
-            spots.push_back({"a travel row", row, 48, 91 + 47 * tagOf(row.location),
+        const Spot inPill = spotIn(locationPill, 18, 15);
+        std::vector<IconSpot> spots = {
+            {"the top bar", current, inPill.x, inPill.y, locationIconColours[tagOf(current.location)]}};
+        for (const Case& row : cases) {
+            const Spot inRow = spotIn(travelRowRect(tagOf(row.location)), 22, 21);
+            spots.push_back({"a travel row", row, inRow.x, inRow.y,
                              row.location == current.location ? currentRowIcon : normalRowIcon});
-        for (const Spot& spot : spots) {
+        }
+        for (const IconSpot& spot : spots) {
             const Color background = pixelAt(picture, spot.cx - 9, spot.cy - 9);
-            const auto painted = [&](Color c) {
-                return std::abs(c.r - background.r) > 3 || std::abs(c.g - background.g) > 3 ||
-                       std::abs(c.b - background.b) > 3;
-            };
-            const auto own = [&](Color c) { return static_cast<bool>(looksLike(c, spot.own)); };
+            const auto painted = [&](Color c) { return !near(c, background, 3); };
+            const auto own = [&](Color c) { return near(c, spot.own, 2); };
             const std::string what = std::string(locationDisplayNames[tagOf(spot.icon.location)]) + " in " +
                                      spot.where + " while at " + locationDisplayNames[tagOf(current.location)];
             EXPECT_EQ(iconBox(picture, spot.cx, spot.cy, painted), spot.icon.whole) << what << ": the whole icon";
@@ -221,8 +253,8 @@ TEST(OverlayPicture, PillsAndPanelsHaveTheirOutlines)
     struct Case {
         const char* what;
         UiState ui;
-        float px, py;
-        int x, y;
+        Spot pointer;
+        Spot edge;   // a pixel of the row just above the control
         Color outline;
     };
     UiState travel;
@@ -230,18 +262,24 @@ TEST(OverlayPicture, PillsAndPanelsHaveTheirOutlines)
     UiState shop;
     shop.shopOpen = true;
     const Case cases[] = {
-        {"a pill in its normal look: white at 140 over the field", UiState{}, 640, 400, 1060, 7, {158, 172, 163, 255}},
-        {"the shop pill hovered", UiState{}, 1167, 23, 1167, 7, {148, 163, 184, 255}},
-        {"the location pill while the menu is open", travel, 640, 400, 100, 7, {100, 116, 139, 255}},
-        {"the travel panel: white at 200 over the field", travel, 640, 400, 170, 43, {209, 215, 211, 255}},
-        {"the current location's travel row", travel, 640, 400, 170, 69, {34, 197, 94, 255}},
-        {"a hovered travel row", travel, 200, 137, 170, 116, {148, 163, 184, 255}},
-        {"a travel row in its normal look", travel, 640, 400, 170, 163, {226, 232, 240, 255}},
-        {"the shop panel", shop, 640, 600, 640, 194, {226, 232, 240, 255}},
+        {"a pill in its normal look: white at 140 over the field", UiState{}, pointerAway, spotIn(rationsPill, 70, -1),
+         {158, 172, 163, 255}},
+        {"the shop pill hovered", UiState{}, spotIn(shopPill, 42, 15), spotIn(shopPill, 42, -1), {148, 163, 184, 255}},
+        {"the location pill while the menu is open", travel, pointerAway, spotIn(locationPill, 84, -1),
+         {100, 116, 139, 255}},
+        {"the travel panel: white at 200 over the field", travel, pointerAway, spotIn(travelPanelRect, 154, -1),
+         {209, 215, 211, 255}},
+        {"the current location's travel row", travel, pointerAway, spotIn(travelRowRect(0), 144, -1),
+         {34, 197, 94, 255}},
+        {"a hovered travel row", travel, spotIn(travelRowRect(1), 174, 20), spotIn(travelRowRect(1), 144, -1),
+         {148, 163, 184, 255}},
+        {"a travel row in its normal look", travel, pointerAway, spotIn(travelRowRect(2), 144, -1),
+         {226, 232, 240, 255}},
+        {"the shop panel", shop, {640, 600}, spotIn(shopPanelRect, 220, -1), {226, 232, 240, 255}},
     };
     for (const Case& c : cases) {
-        Image picture = captureOverlay(c.ui, worldWithCats(50.0f), c.px, c.py, false);
-        EXPECT_TRUE(looksLike(pixelAt(picture, c.x, c.y), c.outline)) << c.what;
+        Image picture = captureOverlay(c.ui, worldWithCats(50.0f), c.pointer, false);
+        EXPECT_TRUE(near(colourAt(picture, c.edge), c.outline, 2)) << c.what;
         UnloadImage(picture);
     }
 }
@@ -271,7 +309,7 @@ TEST(OverlayPicture, IconsKeepTheirSmallParts)
         World world = worldWithCats(50.0f);
         world.location = c.location;
         Image picture = captureOverlay(ui, world, 640, 400, false);
-        EXPECT_TRUE(looksLike(pixelAt(picture, c.x, c.y), c.colour)) << c.what;
+        EXPECT_TRUE(near(pixelAt(picture, c.x, c.y), c.colour, 2)) << c.what;
         UnloadImage(picture);
     }
 }
@@ -279,23 +317,24 @@ TEST(OverlayPicture, IconsKeepTheirSmallParts)
 TEST(OverlayPicture, LocationButtonLooks)
 {
     // An empty spot inside the location pill, right of its text.
+    constexpr Spot spot = spotIn(locationPill, 169, 22);
     struct Case {
         const char* what;
         bool travelOpen;
-        float px, py;
+        Spot pointer;
         Color fill;
     };
     const Case cases[] = {
-        {"normal: white at 220 over the field", false, 640, 400, {225, 230, 227, 255}},
-        {"hovered: nearly opaque white", false, 185, 30, {251, 251, 251, 255}},
-        {"menu open, pointer away", true, 640, 400, {226, 232, 240, 255}},
-        {"menu open wins over hover", true, 185, 30, {226, 232, 240, 255}},
+        {"normal: white at 220 over the field", false, pointerAway, {225, 230, 227, 255}},
+        {"hovered: nearly opaque white", false, spot, {251, 251, 251, 255}},
+        {"menu open, pointer away", true, pointerAway, {226, 232, 240, 255}},
+        {"menu open wins over hover", true, spot, {226, 232, 240, 255}},
     };
     for (const Case& c : cases) {
         UiState ui;
         ui.travelOpen = c.travelOpen;
-        Image picture = captureOverlay(ui, worldWithCats(50.0f), c.px, c.py, false);
-        EXPECT_TRUE(looksLike(pixelAt(picture, 185, 30), c.fill)) << c.what;
+        Image picture = captureOverlay(ui, worldWithCats(50.0f), c.pointer, false);
+        EXPECT_TRUE(near(colourAt(picture, spot), c.fill, 2)) << c.what;
         UnloadImage(picture);
     }
 }
@@ -305,10 +344,10 @@ TEST(OverlayPicture, HeartMeterBarEnds)
     Image empty = captureOverlay(UiState{}, worldWithCats(0.0f), 640, 400, false);
     Image full = captureOverlay(UiState{}, worldWithCats(100.0f), 640, 400, false);
     // At 0 the bar is a 2-pixel sliver at the track's start; at 100 it reaches x 272.
-    EXPECT_TRUE(looksLike(pixelAt(empty, 228, 23), heartPink));
-    EXPECT_FALSE(looksLike(pixelAt(empty, 231, 23), heartPink));
-    EXPECT_TRUE(looksLike(pixelAt(full, 270, 23), heartPink));
-    EXPECT_FALSE(looksLike(pixelAt(full, 274, 23), heartPink));
+    EXPECT_TRUE(near(pixelAt(empty, 228, 23), heartPink, 2));
+    EXPECT_FALSE(near(pixelAt(empty, 231, 23), heartPink, 2));
+    EXPECT_TRUE(near(pixelAt(full, 270, 23), heartPink, 2));
+    EXPECT_FALSE(near(pixelAt(full, 274, 23), heartPink, 2));
     UnloadImage(empty);
     UnloadImage(full);
 }
@@ -323,7 +362,11 @@ TEST(OverlayPicture, EachPillsShadowLiesJustBelowItsMiddle)
         int x;   // a column of the pill's shadow clear of its icon and text
     };
     const Case cases[] = {
-        {"location", 170}, {"heart meter", 315}, {"rations", 1100}, {"shop", 1195}, {"mute", 1228},
+        {"location", spotIn(locationPill, 154, 0).x},
+        {"heart meter", spotIn(heartPill, 115, 0).x},
+        {"rations", spotIn(rationsPill, 110, 0).x},
+        {"shop", spotIn(shopPill, 70, 0).x},
+        {"mute", spotIn(pillRect(TopBarPill::mute), 8, 0).x},
     };
     UiState ui;
     const World world = worldWithCats(50.0f);
@@ -350,12 +393,14 @@ TEST(OverlayPicture, HoverBrightensAPill)
 {
     const World world = worldWithCats(50.0f);
     Image away = captureOverlay(UiState{}, world, 640, 400, false);
-    Image over = captureOverlay(UiState{}, world, 1200, 30, false);
     // An empty spot inside the shop pill.
-    EXPECT_GT(brightness(pixelAt(over, 1200, 30)), brightness(pixelAt(away, 1200, 30)));
+    const Spot inShop = spotIn(shopPill, 75, 22);
+    Image over = captureOverlay(UiState{}, world, inShop, false);
+    EXPECT_GT(brightness(colourAt(over, inShop)), brightness(colourAt(away, inShop)));
     // The heart meter has no hover look.
-    Image overHeart = captureOverlay(UiState{}, world, 320, 30, false);
-    EXPECT_EQ(brightness(pixelAt(overHeart, 320, 30)), brightness(pixelAt(away, 320, 30)));
+    const Spot inHeart = spotIn(heartPill, 120, 22);
+    Image overHeart = captureOverlay(UiState{}, world, inHeart, false);
+    EXPECT_EQ(brightness(colourAt(overHeart, inHeart)), brightness(colourAt(away, inHeart)));
     UnloadImage(away);
     UnloadImage(over);
     UnloadImage(overHeart);
@@ -370,15 +415,15 @@ TEST(OverlayPicture, ToolsPopupFollowsTheSelectedTool)
     saveArtefact(picture, "overlay-tools-popup.png");
 
     // The selected third row is blue with a white ball; the others are light with a blue icon.
-    EXPECT_TRUE(looksLike(pixelAt(picture, 640, 600), selectedBlue));
-    EXPECT_TRUE(looksLike(pixelAt(picture, 492, 587), white));
-    EXPECT_TRUE(looksLike(pixelAt(picture, 640, 510), rowNormal));
-    EXPECT_TRUE(looksLike(pixelAt(picture, 492, 507), {37, 99, 235, 255})) << "the paw's pad";
+    EXPECT_TRUE(near(colourAt(picture, spotIn(toolsRow(2), 166, 31)), selectedBlue, 2));
+    EXPECT_TRUE(near(colourAt(picture, spotIn(toolsRow(2), 18, 18)), white, 2));
+    EXPECT_TRUE(near(colourAt(picture, spotIn(toolsRow(0), 166, 21)), rowNormal, 2));
+    EXPECT_TRUE(near(colourAt(picture, spotIn(toolsRow(0), 18, 18)), {37, 99, 235, 255}, 2)) << "the paw's pad";
     // The tool button is active (blue) and carries the ball in white.
-    EXPECT_TRUE(looksLike(pixelAt(picture, 625, 695), selectedBlue));
-    EXPECT_TRUE(looksLike(pixelAt(picture, 488, 682), white));
+    EXPECT_TRUE(near(colourAt(picture, spotIn(toolButtonRect, 157, 31)), selectedBlue, 2));
+    EXPECT_TRUE(near(colourAt(picture, spotIn(toolButtonRect, 20, 18)), white, 2));
     // The food popup is not drawn.
-    EXPECT_TRUE(looksLike(pixelAt(picture, 760, 560), field));
+    EXPECT_TRUE(near(colourAt(picture, spotIn(foodPanelRect, 128, 77)), field, 2));
     UnloadImage(picture);
 }
 
@@ -390,11 +435,11 @@ TEST(OverlayPicture, FoodCarePopupIcons)
     saveArtefact(picture, "overlay-food-popup.png");
 
     // The fish's tail (a triangle) in the gourmet row, and the drop's point in the water row.
-    EXPECT_TRUE(looksLike(pixelAt(picture, 661, 547), fishBlue));
-    EXPECT_TRUE(looksLike(pixelAt(picture, 656, 623), dropCyan));
+    EXPECT_TRUE(near(colourAt(picture, spotIn(foodRow(1), 23, 18)), fishBlue, 2));
+    EXPECT_TRUE(near(colourAt(picture, spotIn(foodRow(3), 18, 14)), dropCyan, 2));
     // Food rows never look selected; the food button is active in green.
-    EXPECT_TRUE(looksLike(pixelAt(picture, 800, 510), rowNormal));
-    EXPECT_TRUE(looksLike(pixelAt(picture, 805, 695), {16, 185, 129, 255}));
+    EXPECT_TRUE(near(colourAt(picture, spotIn(foodRow(0), 162, 21)), rowNormal, 2));
+    EXPECT_TRUE(near(colourAt(picture, spotIn(foodButtonRect, 159, 31)), {16, 185, 129, 255}, 2));
     UnloadImage(picture);
 }
 
@@ -404,17 +449,19 @@ TEST(OverlayPicture, TravelMenuMarksTheCurrentLocation)
     ui.travelOpen = true;
     World world = worldWithCats(50.0f);
     world.location = Location::school;
-    Image picture = captureOverlay(ui, world, 200, 90, false);   // over the first row
+    Image picture = captureOverlay(ui, world, spotIn(travelRowRect(0), 174, 20), false);   // over the first row
     saveArtefact(picture, "overlay-travel-menu.png");
 
     // The school's row has the green accent bar and the current look; the garden row is hovered.
-    EXPECT_TRUE(looksLike(pixelAt(picture, 30, 138), {22, 163, 74, 255}));
-    EXPECT_TRUE(looksLike(pixelAt(picture, 308, 150), {240, 253, 244, 255}));
-    EXPECT_TRUE(looksLike(pixelAt(picture, 308, 80), {241, 245, 249, 255}));
-    EXPECT_TRUE(looksLike(pixelAt(picture, 308, 175), rowNormal));
-    EXPECT_FALSE(looksLike(pixelAt(picture, 30, 90), {22, 163, 74, 255})) << "no accent on other rows";
+    const Rectangle garden = travelRowRect(tagOf(Location::garden));
+    const Rectangle school = travelRowRect(tagOf(Location::school));
+    EXPECT_TRUE(near(colourAt(picture, spotIn(school, 4, 21)), {22, 163, 74, 255}, 2));
+    EXPECT_TRUE(near(colourAt(picture, spotIn(school, 282, 33)), {240, 253, 244, 255}, 2));
+    EXPECT_TRUE(near(colourAt(picture, spotIn(garden, 282, 10)), {241, 245, 249, 255}, 2));
+    EXPECT_TRUE(near(colourAt(picture, spotIn(travelRowRect(2), 282, 11)), rowNormal, 2));
+    EXPECT_FALSE(near(colourAt(picture, spotIn(garden, 4, 20)), {22, 163, 74, 255}, 2)) << "no accent on other rows";
     // The school roof in the row's icon colour (the triangle above the walls).
-    EXPECT_TRUE(looksLike(pixelAt(picture, 48, 134), {21, 128, 61, 255}));
+    EXPECT_TRUE(near(colourAt(picture, spotIn(school, 22, 17)), {21, 128, 61, 255}, 2));
     UnloadImage(picture);
 }
 
@@ -432,19 +479,19 @@ TEST(OverlayPicture, TravelMenuDrawsEveryRowAndMarksWhicheverIsCurrent)
         world.location = static_cast<Location>(current);
         Image picture = captureOverlay(ui, world, 640, 400, false);
         for (int row = 0; row < locationCount; ++row) {
-            const int top = 70 + 47 * row;   // rows of 42 px, 5 px apart
+            const Rectangle rect = travelRowRect(row);
             const bool isCurrent = row == current;
             // Right of the texts, and down the accent bar's column.
-            EXPECT_TRUE(looksLike(pixelAt(picture, 308, top + 21), isCurrent ? currentFill : rowNormal))
+            EXPECT_TRUE(near(colourAt(picture, spotIn(rect, 282, 21)), isCurrent ? currentFill : rowNormal, 2))
                 << "row " << row << ", current " << current;
             if (!isCurrent) {
-                EXPECT_TRUE(looksLike(pixelAt(picture, 31, top + 21), rowNormal)) << "row " << row;
+                EXPECT_TRUE(near(colourAt(picture, spotIn(rect, 5, 21)), rowNormal, 2)) << "row " << row;
                 continue;
             }
-            EXPECT_TRUE(looksLike(pixelAt(picture, 31, top + 5), currentFill)) << "above the bar, row " << row;
-            EXPECT_TRUE(looksLike(pixelAt(picture, 31, top + 6), accent)) << "the bar's top, row " << row;
-            EXPECT_TRUE(looksLike(pixelAt(picture, 31, top + 35), accent)) << "the bar's bottom, row " << row;
-            EXPECT_TRUE(looksLike(pixelAt(picture, 31, top + 36), currentFill)) << "below the bar, row " << row;
+            EXPECT_TRUE(near(colourAt(picture, spotIn(rect, 5, 5)), currentFill, 2)) << "above the bar, row " << row;
+            EXPECT_TRUE(near(colourAt(picture, spotIn(rect, 5, 6)), accent, 2)) << "the bar's top, row " << row;
+            EXPECT_TRUE(near(colourAt(picture, spotIn(rect, 5, 35)), accent, 2)) << "the bar's bottom, row " << row;
+            EXPECT_TRUE(near(colourAt(picture, spotIn(rect, 5, 36)), currentFill, 2)) << "below the bar, row " << row;
         }
         UnloadImage(picture);
     }
@@ -460,28 +507,32 @@ TEST(OverlayPicture, ShopCoversTheActionBarAndDimsTheTravelMenu)
     saveArtefact(shop, "overlay-shop.png");
 
     // The crown: a pixel of each of its three triangles.
-    EXPECT_TRUE(looksLike(pixelAt(shop, 444, 220), gold));
-    EXPECT_TRUE(looksLike(pixelAt(shop, 450, 219), gold));
-    EXPECT_TRUE(looksLike(pixelAt(shop, 455, 220), gold));
+    EXPECT_TRUE(near(colourAt(shop, spotIn(shopPanelRect, 24, 25)), gold, 2));
+    EXPECT_TRUE(near(colourAt(shop, spotIn(shopPanelRect, 30, 24)), gold, 2));
+    EXPECT_TRUE(near(colourAt(shop, spotIn(shopPanelRect, 35, 25)), gold, 2));
     // The salmon can's fish tail, a card and its button, the Close button.
-    EXPECT_TRUE(looksLike(pixelAt(shop, 466, 352), fishBlue));
-    EXPECT_TRUE(looksLike(pixelAt(shop, 700, 370), rowNormal));
-    EXPECT_TRUE(looksLike(pixelAt(shop, 826, 364), {37, 99, 235, 255}));
-    EXPECT_TRUE(looksLike(pixelAt(shop, 600, 505), {203, 213, 225, 255}));
-    // The hidden popup and action bar leave only the dimmed field.
+    EXPECT_TRUE(near(colourAt(shop, spotIn(gourmetCardRect, 26, 27)), fishBlue, 2));
+    EXPECT_TRUE(near(colourAt(shop, spotIn(gourmetCardRect, 260, 45)), rowNormal, 2));
+    EXPECT_TRUE(near(colourAt(shop, spotIn(gourmetButtonRect, 68, 27)), {37, 99, 235, 255}, 2));
+    EXPECT_TRUE(near(colourAt(shop, spotIn(shopCloseRect, 10, 28)), {203, 213, 225, 255}, 2));
+    // The hidden popup and action bar leave only the dimmed field, from below the panel
+    // down to the bar's bottom.
     const Color dimmed = pixelAt(shop, 100, 600);
     EXPECT_LT(brightness(dimmed), brightness(field));
-    EXPECT_EQ(countPixelsDifferentFrom(shop, {460, 530, 360, 176}, dimmed, 0), 0);
+    const float belowPanel = shopPanelRect.y + shopPanelRect.height + 5.0f;
+    const Rectangle hidden = {actionBarRect.x, belowPanel, actionBarRect.width,
+                              actionBarRect.y + actionBarRect.height - belowPanel};
+    EXPECT_EQ(countPixelsDifferentFrom(shop, hidden, dimmed, 0), 0);
 
     // Hovering the restock button darkens it.
-    Image hovered = captureOverlay(ui, world, 800, 350, false);
-    EXPECT_TRUE(looksLike(pixelAt(hovered, 826, 364), {29, 78, 216, 255}));
+    Image hovered = captureOverlay(ui, world, spotIn(gourmetButtonRect, 42, 13), false);
+    EXPECT_TRUE(near(colourAt(hovered, spotIn(gourmetButtonRect, 68, 27)), {29, 78, 216, 255}, 2));
 
     // With the travel menu open as well, it lies under the dimming: darker than white,
     // brighter than the dimmed field.
     ui.travelOpen = true;
     Image both = captureOverlay(ui, world, 640, 600, false);
-    const Color panel = pixelAt(both, 300, 60);
+    const Color panel = colourAt(both, spotIn(travelPanelRect, 284, 16));
     EXPECT_LT(brightness(panel), 3 * 200);
     EXPECT_GT(brightness(panel), brightness(dimmed) + 100);
     UnloadImage(shop);
@@ -497,13 +548,14 @@ TEST(OverlayPicture, OnlyAPressChangesTheState)
         Popup popup;
         bool shopOpen;
         bool travelOpen;
-        float px, py;
+        Spot pointer;
     };
+    const Spot overKibble = spotIn(foodRow(0), 82, 11);
     const Case cases[] = {
-        {"over the location button", Popup::none, false, false, 100, 23},
-        {"over a food row", Popup::foodCare, false, false, 720, 500},
-        {"over the shop's Close", Popup::none, true, false, 640, 490},
-        {"over a travel row", Popup::none, false, true, 170, 90},
+        {"over the location button", Popup::none, false, false, spotIn(locationPill, 84, 15)},
+        {"over a food row", Popup::foodCare, false, false, overKibble},
+        {"over the shop's Close", Popup::none, true, false, spotIn(shopCloseRect, 50, 13)},
+        {"over a travel row", Popup::none, false, true, spotIn(travelRowRect(0), 144, 20)},
     };
     for (const Case& c : cases) {
         UiState ui;
@@ -511,7 +563,9 @@ TEST(OverlayPicture, OnlyAPressChangesTheState)
         ui.shopOpen = c.shopOpen;
         ui.travelOpen = c.travelOpen;
         UiAction action = UiAction::openShop;
-        Image picture = captureCanvas([&] { action = drawOverlayUi(ui, world, c.px, c.py, false, false); });
+        const float px = static_cast<float>(c.pointer.x);
+        const float py = static_cast<float>(c.pointer.y);
+        Image picture = captureCanvas([&] { action = drawOverlayUi(ui, world, px, py, false, false); });
         EXPECT_EQ(action, UiAction::none) << c.what;
         EXPECT_EQ(ui.popup, c.popup) << c.what;
         EXPECT_EQ(ui.shopOpen, c.shopOpen) << c.what;
@@ -523,10 +577,12 @@ TEST(OverlayPicture, OnlyAPressChangesTheState)
     UiState ui;
     ui.popup = Popup::foodCare;
     UiAction action = UiAction::none;
-    Image picture = captureCanvas([&] { action = drawOverlayUi(ui, world, 720, 500, true, false); });
+    const float px = static_cast<float>(overKibble.x);
+    const float py = static_cast<float>(overKibble.y);
+    Image picture = captureCanvas([&] { action = drawOverlayUi(ui, world, px, py, true, false); });
     EXPECT_EQ(action, UiAction::serveKibble);
     EXPECT_EQ(ui.popup, Popup::none);
-    EXPECT_TRUE(looksLike(pixelAt(picture, 800, 510), {226, 232, 240, 255}))
+    EXPECT_TRUE(near(colourAt(picture, spotIn(foodRow(0), 162, 21)), {226, 232, 240, 255}, 2))
         << "the popup was drawn, its row under the pointer, before the click closed it";
     UnloadImage(picture);
 }
@@ -629,53 +685,55 @@ TEST(OverlayPicture, EveryIconStandsCentredOnItsPlace)
     struct Case {
         const char* what;
         UiState ui;
-        float cx, cy;   // the icon's centre
+        Spot centre;   // the icon's centre
         Color colour;   // its main colour, whose pixels are compared
         std::function<void(float, float, Color)> draw;   // the icon alone, in its colour
     };
     const Case cases[] = {
-        {"the tool button's paw", UiState{}, 488, 682, toolBlue,
+        {"the tool button's paw", UiState{}, spotIn(toolButtonRect, 20, 18), toolBlue,
          [](float x, float y, Color colour) { drawToolIcon(Tool::gentlePet, x, y, colour); }},
-        {"the food button's bowl", UiState{}, 666, 682, {5, 150, 105, 255},
+        {"the food button's bowl", UiState{}, spotIn(foodButtonRect, 20, 18), {5, 150, 105, 255},
          [](float x, float y, Color colour) { drawBowlIcon(x, y, colour); }},
-        {"the petting row's paw", tools, 492, 507, toolBlue,
+        {"the petting row's paw", tools, spotIn(toolsRow(0), 18, 18), toolBlue,
          [](float x, float y, Color colour) { drawToolIcon(Tool::gentlePet, x, y, colour); }},
-        {"the wand row's wand", tools, 492, 547, toolBlue,
+        {"the wand row's wand", tools, spotIn(toolsRow(1), 18, 18), toolBlue,
          [](float x, float y, Color colour) { drawToolIcon(Tool::featherWand, x, y, colour); }},
-        {"the selected ball row's ball", tools, 492, 587, white,
+        {"the selected ball row's ball", tools, spotIn(toolsRow(2), 18, 18), white,
          [](float x, float y, Color colour) { drawToolIcon(Tool::softBall, x, y, colour); }},
-        {"the laser row's pointer", tools, 492, 627, toolBlue,
+        {"the laser row's pointer", tools, spotIn(toolsRow(3), 18, 18), toolBlue,
          [](float x, float y, Color colour) { drawToolIcon(Tool::laserPointer, x, y, colour); }},
-        {"the kibble row's bowl", food, 656, 507, kibbleAmber,
+        {"the kibble row's bowl", food, spotIn(foodRow(0), 18, 18), kibbleAmber,
          [](float x, float y, Color colour) { drawBowlIcon(x, y, colour); }},
-        {"the gourmet row's fish", food, 656, 547, fishBlue,
+        {"the gourmet row's fish", food, spotIn(foodRow(1), 18, 18), fishBlue,
          [](float x, float y, Color) { drawFishIcon(x, y, IconSize::row); }},
-        {"the catnip row's leaf", food, 656, 587, leafGreen,
+        {"the catnip row's leaf", food, spotIn(foodRow(2), 18, 18), leafGreen,
          [](float x, float y, Color colour) { drawLeafIcon(x, y, IconSize::row, colour); }},
-        {"the water row's drop", food, 656, 627, dropCyan,
+        {"the water row's drop", food, spotIn(foodRow(3), 18, 18), dropCyan,
          [](float x, float y, Color) { drawDropIcon(x, y); }},
-        {"the gourmet card's fish", shop, 460, 352, fishBlue,
+        {"the gourmet card's fish", shop, spotIn(gourmetCardRect, 20, 27), fishBlue,
          [](float x, float y, Color) { drawFishIcon(x, y, IconSize::shop); }},
-        {"the catnip card's leaf", shop, 460, 416, leafGreen,
+        {"the catnip card's leaf", shop, spotIn(catnipCardRect, 20, 27), leafGreen,
          [](float x, float y, Color colour) { drawLeafIcon(x, y, IconSize::shop, colour); }},
     };
     for (const Case& c : cases) {
         const World world = worldWithCats(50.0f);
         Image picture = captureOverlay(c.ui, world, 640, 400, false);
-        const Rectangle area = {c.cx - 14.0f, c.cy - 14.0f, 28.0f, 28.0f};
+        const float cx = static_cast<float>(c.centre.x);
+        const float cy = static_cast<float>(c.centre.y);
+        const Rectangle area = {cx - 14.0f, cy - 14.0f, 28.0f, 28.0f};
         Color fill = pixelAt(picture, static_cast<int>(area.x), static_cast<int>(area.y));
         fill.a = 255;
         Image alone = captureCanvas([&] {
             ClearBackground(fill);
-            c.draw(c.cx, c.cy, c.colour);
+            c.draw(cx, cy, c.colour);
         });
         int shown = 0;
         int unlike = 0;
         for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y)
             for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
-                const bool inAlone = looksLike(pixelAt(alone, x, y), c.colour);
+                const bool inAlone = near(pixelAt(alone, x, y), c.colour, 2);
                 shown += inAlone ? 1 : 0;
-                unlike += inAlone != looksLike(pixelAt(picture, x, y), c.colour) ? 1 : 0;
+                unlike += inAlone != near(pixelAt(picture, x, y), c.colour, 2) ? 1 : 0;
             }
         EXPECT_GT(shown, 10) << c.what;
         EXPECT_EQ(unlike, 0) << c.what;

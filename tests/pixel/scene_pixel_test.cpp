@@ -8,21 +8,10 @@
 #include <string>
 
 #include "canvas_capture.h"
+#include "picture_checks.h"
 #include "render/scenery/scene_and_sky.h"
 
 namespace {
-
-// Whether a pixel's colour channels are within `tolerance` of the expected ones.
-::testing::AssertionResult colourNear(const Image& image, int x, int y, Color expected, int tolerance = 3)
-{
-    const Color c = pixelAt(image, x, y);
-    if (std::abs(c.r - expected.r) <= tolerance && std::abs(c.g - expected.g) <= tolerance &&
-        std::abs(c.b - expected.b) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is (" << int(c.r) << ", " << int(c.g)
-                                         << ", " << int(c.b) << "), expected (" << int(expected.r) << ", "
-                                         << int(expected.g) << ", " << int(expected.b) << ")";
-}
 
 // The sum of a pixel's colour channels: how bright it is.
 int brightness(const Image& image, int x, int y)
@@ -63,7 +52,7 @@ TEST(Sky, EveryLocationShowsThePhasesSkyAtTheTop)
             SceneMoment moment;
             moment.phase = static_cast<DayPhase>(phase);
             Image picture = captureScene(static_cast<Location>(location), moment);
-            EXPECT_TRUE(colourNear(picture, 35, 1, skyTops[phase], 4))
+            EXPECT_TRUE(near(pixelAt(picture, 35, 1), skyTops[phase], 4))
                 << locationDisplayNames[location] << " at " << dayPhaseDisplayNames[phase];
             UnloadImage(picture);
         }
@@ -135,7 +124,7 @@ TEST(Sky, TheSunsDiscEdgeLiesTwentyTwoPixelsFromItsCentreOnEveryRay)
         }
         EXPECT_GT(inside, 100) << c.what;
         EXPECT_GT(outside, 100) << c.what;
-        EXPECT_TRUE(colourNear(picture, c.centreX, c.centreY, {255, 249, 214, 255}, 45)) << c.what << ": the disc's colour";
+        EXPECT_TRUE(near(pixelAt(picture, c.centreX, c.centreY), {255, 249, 214, 255}, 45)) << c.what << ": the disc's colour";
         UnloadImage(picture);
     }
 }
@@ -155,7 +144,7 @@ TEST(Sky, StarsAndTheCrescentMoonBelongToDuskAndNight)
         const int rimLift = brightness(picture, 1062, 118) - brightness(picture, 1062, 200);
         if (dark) {
             EXPECT_GT(rimLift, 250) << dayPhaseDisplayNames[tagOf(phase)];
-            EXPECT_TRUE(colourNear(picture, 1042, 111, skyTops[tagOf(phase)], 2));
+            EXPECT_TRUE(near(pixelAt(picture, 1042, 111), skyTops[tagOf(phase)], 2));
         } else {
             EXPECT_LT(rimLift, 30) << dayPhaseDisplayNames[tagOf(phase)];
         }
@@ -181,7 +170,7 @@ TEST(Sky, RainAndSnowCoverTheSkyWithoutStarsOrMoon)
         moment.phase = c.phase;
         moment.weather = c.weather;
         Image picture = captureScene(Location::rooftop, moment);
-        EXPECT_TRUE(colourNear(picture, 35, 1, c.top, 4)) << weatherDisplayNames[tagOf(c.weather)];
+        EXPECT_TRUE(near(pixelAt(picture, 35, 1), c.top, 4)) << weatherDisplayNames[tagOf(c.weather)];
         EXPECT_LT(brightness(picture, 112, 61) - brightness(picture, 112, 69), 20) << "no star";
         EXPECT_LT(brightness(picture, 1062, 118) - brightness(picture, 1062, 126), 20) << "no moon";
         EXPECT_LT(brightness(picture, 640, 100) - brightness(picture, 640, 108), 20) << "no sun";
@@ -229,7 +218,7 @@ TEST(Garden, HillsAndSpecksFollowTheSeasonAndWeather)
         moment.season = c.season;
         moment.weather = c.weather;
         Image picture = captureScene(Location::garden, moment);
-        EXPECT_TRUE(colourNear(picture, 30, 420, c.farHill, 2)) << seasonDisplayNames[tagOf(c.season)];
+        EXPECT_TRUE(near(pixelAt(picture, 30, 420), c.farHill, 2)) << seasonDisplayNames[tagOf(c.season)];
         // Speck 1 drifts at (155, 244) at clock 0.
         const int speckLift = brightness(picture, 155, 244) - brightness(picture, 155, 252);
         EXPECT_EQ(speckLift > 60, c.specks) << seasonDisplayNames[tagOf(c.season)];
@@ -266,8 +255,8 @@ TEST(Garden, EachHillIsFilledUpToItsCurvedTop)
             const int x = static_cast<int>(top.x);
             const int below = static_cast<int>(std::ceil(top.y)) + 1;
             if (below >= static_cast<int>(c.foot)) continue;   // the lawn covers the hill's ends
-            EXPECT_TRUE(colourNear(picture, x, below, c.colour, 2)) << c.what << ", segment " << k;
-            EXPECT_FALSE(colourNear(picture, x, static_cast<int>(top.y) - 3, c.colour, 2)) << c.what << ", segment " << k;
+            EXPECT_TRUE(near(pixelAt(picture, x, below), c.colour, 2)) << c.what << ", segment " << k;
+            EXPECT_FALSE(near(pixelAt(picture, x, static_cast<int>(top.y) - 3), c.colour, 2)) << c.what << ", segment " << k;
         }
     }
     UnloadImage(picture);
@@ -278,7 +267,7 @@ TEST(Station, SleepersRunToTheRightEdge)
     // A sleeper every 28 pixels from x 0 to 1260, seen above the first rail.
     Image picture = captureScene(Location::station, SceneMoment{});
     for (int x = 0; x <= 1260; x += 28)
-        EXPECT_TRUE(colourNear(picture, x + 7, 424, {58, 61, 66, 255}, 2)) << "sleeper at " << x;
+        EXPECT_TRUE(near(pixelAt(picture, x + 7, 424), {58, 61, 66, 255}, 2)) << "sleeper at " << x;
     UnloadImage(picture);
 }
 
@@ -299,8 +288,8 @@ TEST(Harbor, TheLighthouseLampShinesAfterDuskInAnyWeather)
         moment.weather = c.weather;
         moment.clock = 0.5235988f;   // the blink at its brightest
         Image picture = captureScene(Location::harbor, moment);
-        if (c.lit) EXPECT_TRUE(colourNear(picture, 99, 278, {254, 240, 138, 255}, 3));
-        else EXPECT_TRUE(colourNear(picture, 99, 278, {239, 68, 68, 255}, 3)) << "the red cap shows";
+        if (c.lit) EXPECT_TRUE(near(pixelAt(picture, 99, 278), {254, 240, 138, 255}, 3));
+        else EXPECT_TRUE(near(pixelAt(picture, 99, 278), {239, 68, 68, 255}, 3)) << "the red cap shows";
         UnloadImage(picture);
     }
 }
@@ -308,18 +297,18 @@ TEST(Harbor, TheLighthouseLampShinesAfterDuskInAnyWeather)
 TEST(ClockwiseShapes, HeadlandAndFallenLeavesAppear)
 {
     Image harbor = captureScene(Location::harbor, SceneMoment{});
-    EXPECT_TRUE(colourNear(harbor, 102, 310, {51, 65, 85, 255}, 2)) << "headland";
+    EXPECT_TRUE(near(pixelAt(harbor, 102, 310), {51, 65, 85, 255}, 2)) << "headland";
     UnloadImage(harbor);
 
     SceneMoment autumn;
     autumn.season = SeasonSetting::autumn;
     Image shop = captureScene(Location::bookshop, autumn);
-    EXPECT_TRUE(colourNear(shop, 281, 456, {249, 115, 22, 255}, 2)) << "fallen leaf";
-    EXPECT_TRUE(colourNear(shop, 1049, 460, {180, 83, 9, 255}, 2)) << "fallen leaf";
+    EXPECT_TRUE(near(pixelAt(shop, 281, 456), {249, 115, 22, 255}, 2)) << "fallen leaf";
+    EXPECT_TRUE(near(pixelAt(shop, 1049, 460), {180, 83, 9, 255}, 2)) << "fallen leaf";
     UnloadImage(shop);
 
     Image summerShop = captureScene(Location::bookshop, SceneMoment{});
-    EXPECT_FALSE(colourNear(summerShop, 281, 456, {249, 115, 22, 255}, 30)) << "leaves only in autumn";
+    EXPECT_FALSE(near(pixelAt(summerShop, 281, 456), {249, 115, 22, 255}, 30)) << "leaves only in autumn";
     UnloadImage(summerShop);
 }
 
@@ -331,9 +320,9 @@ struct PixelTally {
 
 void tallyPixel(PixelTally& tally, const Image& image, int x, int y, Color colour)
 {
-    const ::testing::AssertionResult near = colourNear(image, x, y, colour);
-    if (near) return;
-    if (tally.wrong++ == 0) tally.first = near.message();
+    const ::testing::AssertionResult seen = near(pixelAt(image, x, y), colour, 3);
+    if (seen) return;
+    if (tally.wrong++ == 0) tally.first = "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") " + seen.message();
 }
 
 // The shop window's two shelves of books, in each phase's light. The lower shelf lies
@@ -390,8 +379,8 @@ TEST(Scenery, ChangesWithThePhaseWhereItShould)
     dusk.phase = DayPhase::dusk;
     Image roofDay = captureScene(Location::rooftop, day);
     Image roofDusk = captureScene(Location::rooftop, dusk);
-    EXPECT_TRUE(colourNear(roofDay, 110, 380, {100, 116, 139, 255}, 2));
-    EXPECT_TRUE(colourNear(roofDusk, 110, 380, {254, 240, 138, 255}, 2));
+    EXPECT_TRUE(near(pixelAt(roofDay, 110, 380), {100, 116, 139, 255}, 2));
+    EXPECT_TRUE(near(pixelAt(roofDusk, 110, 380), {254, 240, 138, 255}, 2));
     const Rectangle skylineBlock = {190, 165, 130, 120};   // the second building's face, above the smoke
     EXPECT_EQ(countPixelsDifferentFrom(roofDay, skylineBlock, {100, 116, 139, 255}, 2), 0);
     EXPECT_GT(countPixelsDifferentFrom(roofDusk, skylineBlock, {30, 27, 75, 255}, 2), 200) << "lit windows";
@@ -401,7 +390,7 @@ TEST(Scenery, ChangesWithThePhaseWhereItShould)
     SceneMoment night;
     night.phase = DayPhase::night;
     Image shopNight = captureScene(Location::bookshop, night);
-    EXPECT_TRUE(colourNear(shopNight, 60, 200, {45, 24, 16, 255}, 2)) << "the wall darkens at night";
+    EXPECT_TRUE(near(pixelAt(shopNight, 60, 200), {45, 24, 16, 255}, 2)) << "the wall darkens at night";
     UnloadImage(shopNight);
 }
 

@@ -3,14 +3,38 @@
 // by the pixel tests, which draw into a canvas, and the end-to-end tests, which
 // read the game's snapshots and window.
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 
 #include "raylib.h"
 
-// Whether two colours agree within `tolerance` on red, green and blue.
-inline bool near(Color a, Color b, int tolerance)
+// A colour seen beside the one wanted, and whether the two agree. It counts as a
+// bool where pixels are counted, and as a check's result in an assertion, which
+// then names both colours; the words are put together only when a check asks.
+struct ColourComparison {
+    Color got;
+    Color want;
+    int tolerance;
+    bool agrees;
+
+    operator bool() const { return agrees; }
+
+    operator ::testing::AssertionResult() const
+    {
+        ::testing::AssertionResult result = agrees ? ::testing::AssertionSuccess() : ::testing::AssertionFailure();
+        return result << "got (" << int(got.r) << ", " << int(got.g) << ", " << int(got.b) << "), want ("
+                      << int(want.r) << ", " << int(want.g) << ", " << int(want.b) << ") within " << tolerance;
+    }
+};
+
+// Whether two colours agree within `tolerance` on red, green and blue; alpha is not compared.
+// The one colour comparison of the picture tests.
+inline ColourComparison near(Color got, Color want, int tolerance)
 {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    const bool agrees = std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+                        std::abs(got.b - want.b) <= tolerance;
+    return {got, want, tolerance, agrees};
 }
 
 // The pixels of a rectangle that lie inside the picture, one call of `visit(x, y)` each.

@@ -1,3 +1,5 @@
+// The action bar with its tool and "Food & Care" buttons, and the popup each opens.
+
 #include "render/overlay/action_bar.h"
 
 #include "render/text/font_manager.h"

@@ -1,3 +1,5 @@
+// The icons of the tools and of the food and care items, drawn around a centre.
+
 #include "render/overlay/item_icons.h"
 
 #include "render/table_primitives.h"

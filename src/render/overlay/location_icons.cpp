@@ -1,3 +1,5 @@
+// The location icons of the top bar and the travel menu, with the leaf and the book.
+
 #include "render/overlay/location_icons.h"
 
 #include "render/table_primitives.h"

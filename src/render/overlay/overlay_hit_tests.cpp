@@ -1,3 +1,5 @@
+// What lies under the pointer: the action of a click and the look of each control.
+
 #include "render/overlay/overlay_hit_tests.h"
 
 // While the travel menu is open it takes every click: a row travels, anything

@@ -1,3 +1,5 @@
+// The overlay's texts: fixed names and the labels built from numbers.
+
 #include "render/overlay/overlay_labels.h"
 
 #include <cstdarg>

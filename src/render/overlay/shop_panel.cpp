@@ -1,3 +1,5 @@
+// The shop: the dimmed canvas, the panel with its two product cards and the Close button.
+
 #include "render/overlay/shop_panel.h"
 
 #include "render/text/font_manager.h"

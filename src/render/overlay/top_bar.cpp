@@ -1,3 +1,5 @@
+// The top bar: location button, heart meter, rations counter, shop and mute buttons.
+
 #include "render/overlay/top_bar.h"
 
 #include "render/text/font_manager.h"

@@ -1,3 +1,5 @@
+// The travel menu below the location button, one row per location.
+
 #include "render/overlay/travel_menu.h"
 
 #include "render/text/font_manager.h"

@@ -1,3 +1,5 @@
+// The frame's full-canvas tints laid over the picture, the steady ones in one pass where that pays.
+
 #include "render/rasteriser/canvas_tint_pass.h"
 
 #include <GLFW/glfw3.h>

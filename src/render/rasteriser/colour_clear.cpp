@@ -1,3 +1,5 @@
+// Clearing a framebuffer's colour alone, leaving the depth buffer nothing reads.
+
 #include "render/rasteriser/colour_clear.h"
 
 #include <GLFW/glfw3.h>

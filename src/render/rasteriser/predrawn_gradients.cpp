@@ -1,3 +1,5 @@
+// The sky's and the ground's gradients drawn once into framebuffers and copied after.
+
 #include "render/rasteriser/predrawn_gradients.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Whether GL draws on Mesa's software rasteriser.
+
 #include "render/rasteriser/software_rasteriser.h"
 
 #include <GLFW/glfw3.h>

@@ -1,3 +1,5 @@
+// The shader that draws shapes without a texture lookup.
+
 #include "render/rasteriser/untextured_shader.h"
 
 // Takes the varyings of raylib's default vertex shader and keeps the colour.

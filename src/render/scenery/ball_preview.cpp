@@ -1,3 +1,5 @@
+// The ball's aim preview and its shadow, worked out from the ball and the drag.
+
 #include "render/scenery/ball_preview.h"
 
 #include <algorithm>

@@ -115,9 +115,19 @@ TEST(GentlePet, ReleasingOrAZeroFrameTime)
 TEST(GentlePet, FrameTimeAboveALimitCountsAsTheLimit)
 {
     // 5 px in a 0.25 s frame is 20 px/s, too slow; counted as 0.1 s it is 50 px/s and adds up.
+    // The frames come as the window reports them, at the canvas's own size.
     auto game = gameWith({pettedCatAt(500.0f, 1, 90.0f)});
-    handlePlayerInput(*game, frame({480.0f, 450.0f}, true, true, false, 0.25f));
-    handlePlayerInput(*game, frame({485.0f, 450.0f}, true, false, false, 0.25f));
+    RawInput raw;
+    raw.frameTime = 0.25f;
+    raw.windowWidth = 1280.0f;
+    raw.windowHeight = 720.0f;
+    raw.mouse = {480.0f, 450.0f};
+    raw.leftDown = true;
+    raw.leftPressed = true;
+    handlePlayerInput(*game, mapFrameInput(raw));
+    raw.mouse = {485.0f, 450.0f};
+    raw.leftPressed = false;
+    handlePlayerInput(*game, mapFrameInput(raw));
     EXPECT_FLOAT_EQ(game->loop.petting.distance, 5.0f);
 }
 

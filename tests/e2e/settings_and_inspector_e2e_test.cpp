@@ -59,7 +59,7 @@ std::string saveTail(const std::string& location, int kibble)
     return ::testing::AssertionSuccess();
 }
 
-class PlayerAtTheWindows : public PlayingTheGame {
+class PlayerAtSettingsAndInspector : public PlayingTheGame {
 protected:
     // Starts the game in a fresh directory that `prepare` has set up.
     void launch(const std::string& scratch)
@@ -95,7 +95,7 @@ constexpr int kibbleRationsX = 785, editRowY = 288;
 
 }  // namespace
 
-TEST_F(PlayerAtTheWindows, SaveGameWritesTheGardenWithThreeRations)
+TEST_F(PlayerAtSettingsAndInspector, SaveGameWritesTheGardenWithThreeRations)
 {
     ASSERT_NO_FATAL_FAILURE(launch("windows-save-garden"));
     ASSERT_NO_FATAL_FAILURE(pressKey("Escape"));
@@ -106,7 +106,7 @@ TEST_F(PlayerAtTheWindows, SaveGameWritesTheGardenWithThreeRations)
     ASSERT_NO_FATAL_FAILURE(quitAt(quitX, buttonRowY));
 }
 
-TEST_F(PlayerAtTheWindows, InspectorTravelAndRationsReachTheSave)
+TEST_F(PlayerAtSettingsAndInspector, InspectorTravelAndRationsReachTheSave)
 {
     ASSERT_NO_FATAL_FAILURE(launch("windows-inspector-rooftop"));
     ASSERT_NO_FATAL_FAILURE(pressKey("F3"));
@@ -119,7 +119,7 @@ TEST_F(PlayerAtTheWindows, InspectorTravelAndRationsReachTheSave)
     ASSERT_NO_FATAL_FAILURE(quitAt(quitX, buttonRowY));
 }
 
-TEST_F(PlayerAtTheWindows, ButtonsAnswerWhereTheyAreDrawnInAHalfSizeWindow)
+TEST_F(PlayerAtSettingsAndInspector, ButtonsAnswerWhereTheyAreDrawnInAHalfSizeWindow)
 {
     ASSERT_NO_FATAL_FAILURE(launch("windows-half-size"));
     ASSERT_EQ(xdo({"windowsize", game.window, "640", "360"}).exitStatus, 0);
@@ -140,7 +140,7 @@ TEST_F(PlayerAtTheWindows, ButtonsAnswerWhereTheyAreDrawnInAHalfSizeWindow)
 namespace {
 
 // A save file that cannot be written: a directory stands in its place.
-class PlayerWithBlockedSave : public PlayerAtTheWindows {
+class PlayerWithBlockedSave : public PlayerAtSettingsAndInspector {
 protected:
     void prepare(const fs::path& directory) override { fs::create_directory(directory / "tamsel-save.json"); }
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "canvas_capture.h"
+#include "picture_checks.h"
 #include "shell/dev_inspector.h"
 #include "shell/game.h"
 #include "render/gui/gui_pointer.h"
@@ -66,14 +67,9 @@ Image windowPicture(Game& game, GuiWindow window, float px, float py)
     });
 }
 
-bool sameColour(Color a, Color b)
-{
-    return a.r == b.r && a.g == b.g && a.b == b.b;
-}
-
 }  // namespace
 
-TEST(WindowsPicture, EachButtonLightsUpExactlyInsideItsRectangle)
+TEST(SettingsAndInspectorPicture, EachButtonLightsUpExactlyInsideItsRectangle)
 {
     auto game = std::make_unique<Game>();
     setupLocation(game->world, Location::garden);
@@ -114,7 +110,7 @@ TEST(WindowsPicture, EachButtonLightsUpExactlyInsideItsRectangle)
         for (const Hover& h : hovers) {
             SCOPED_TRACE(h.where);
             Image picture = windowPicture(*game, c.window, h.x, h.y);
-            EXPECT_EQ(!sameColour(pixelAt(picture, probeX, probeY), idleColour), h.inside);
+            EXPECT_EQ(!near(pixelAt(picture, probeX, probeY), idleColour, 0), h.inside);
             UnloadImage(picture);
         }
     }
