@@ -10,6 +10,7 @@
 #include "shell/player_input.h"
 #include "shell/step_driver.h"
 #include "shell/ui_actions.h"
+#include "world/moment.h"
 
 // Reads the frame's input once, lets the keys and the pointer change what this
 // frame shows, steps the world, draws, and only then carries out what the
@@ -23,10 +24,13 @@ void runFrameLoop(Game& game, std::optional<uint32_t> frameLimit)
         game.fonts.viewportScale = input.letterbox.scale;
 
         const PlayerRequests requests = handlePlayerInput(game, input);
-        runWorldSteps(game, input.dt, input.wallClock);
-        const FrameActions actions = drawCanvasFrame(game, input.pointer, input.leftPressed, input.wallClock);
+        // The keys have set the time of day and the season: from here on the
+        // frame sees one moment.
+        const Moment moment = momentOf(game.world, input.wallClock);
+        runWorldSteps(game, input.dt, moment);
+        const FrameActions actions = drawCanvasFrame(game, input.pointer, input.leftPressed, moment);
         // "Quit": this frame is neither presented nor counted.
-        if (applyFrameActions(game, requests, actions, input.pointer)) return;
+        if (applyFrameActions(game, requests, actions, input.pointer, moment)) return;
         presentCanvas(game.canvas, input.letterbox, input.windowWidth);
 
         game.loop.framesPresented += 1;

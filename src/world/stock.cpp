@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "world/world.h"
+
 uint32_t addToStock(uint32_t stock, uint32_t added)
 {
     const uint32_t largest = std::numeric_limits<uint32_t>::max();
@@ -11,4 +13,9 @@ uint32_t addToStock(uint32_t stock, uint32_t added)
 uint32_t addKibbleRations(uint32_t portions)
 {
     return addToStock(portions, 5u);
+}
+
+void giveKibbleRations(World& world)
+{
+    world.kibblePortions = addKibbleRations(world.kibblePortions);
 }

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "canvas_capture.h"
+#include "platform/clock.h"
 #include "render/scenery/scene_and_sky.h"
+#include "world/moment.h"
 
 namespace {
 
@@ -49,7 +51,8 @@ Image captureScene(Location location, const SceneMoment& moment)
     WeatherEffects weather;
     weather.weather = moment.weather;
     return captureCanvas([&] {
-        drawLocationScene(location, moment.clock, timeOverride, weather, moment.season, systemClockSeconds());
+        drawLocationScene(location, moment.clock, weather,
+                          momentAt(platformClockSeconds(), timeOverride, moment.season));
     });
 }
 
