@@ -10,7 +10,16 @@
 #include "shell/player_input.h"
 #include "shell/step_driver.h"
 #include "shell/ui_actions.h"
-#include "world/moment.h"
+
+FrameStart startFrame(Game& game, const FrameInput& input)
+{
+    FrameStart start;
+    start.requests = handlePlayerInput(game, input);
+    // After the keys, so that a T or S press shows in this same frame.
+    start.moment = momentOf(game.world, input.wallClock);
+    runWorldSteps(game, input.dt, start.moment);
+    return start;
+}
 
 // Reads the frame's input once, lets the keys and the pointer change what this
 // frame shows, steps the world, draws, and only then carries out what the
@@ -23,14 +32,10 @@ void runFrameLoop(Game& game, std::optional<uint32_t> frameLimit)
         const FrameInput input = readFrameInput();
         game.fonts.viewportScale = input.letterbox.scale;
 
-        const PlayerRequests requests = handlePlayerInput(game, input);
-        // The keys have set the time of day and the season: from here on the
-        // frame sees one moment.
-        const Moment moment = momentOf(game.world, input.wallClock);
-        runWorldSteps(game, input.dt, moment);
-        const FrameActions actions = drawCanvasFrame(game, input.pointer, input.leftPressed, moment);
+        const FrameStart start = startFrame(game, input);
+        const FrameActions actions = drawCanvasFrame(game, input.pointer, input.leftPressed, start.moment);
         // "Quit": this frame is neither presented nor counted.
-        if (applyFrameActions(game, requests, actions, input.pointer, moment)) return;
+        if (applyFrameActions(game, start.requests, actions, input.pointer, start.moment)) return;
         presentCanvas(game.canvas, input.letterbox, input.windowWidth);
 
         game.loop.framesPresented += 1;
