@@ -22,6 +22,7 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/process_allocator.h"
 #include "raylib.h"
 #include "render/rasteriser/canvas_tint_pass.h"
@@ -185,7 +186,7 @@ static World busyWorld(const BenchState& state)
         placeWaterBowl(world, x + 40.0f);
         placeCatnipPatch(world, x + 80.0f);
     }
-    for (int step = 0; step < 240; ++step) stepWorld(world, systemClockSeconds());
+    for (int step = 0; step < 240; ++step) stepWorld(world, momentOf(world, platformClockSeconds()));
     return world;
 }
 
@@ -407,7 +408,7 @@ int main()
             measurePaced(game, list.states[i], std::max(1, pacedFrames / rounds), samples[i].pacedFrameMs);
         }
 
-    const SeasonSetting season = effectiveSeason(SeasonSetting::automatic, systemClockSeconds());
+    const SeasonSetting season = effectiveSeason(SeasonSetting::automatic, platformClockSeconds());
     std::printf("window %dx%d, season %s; median of %d interleaved samples of %d frames, CPU of the whole "
                 "process; %d frames at the 60 FPS target\n",
                 windowWidth, windowHeight, seasonDisplayNames[tagOf(season)], rounds, frames,

@@ -1,6 +1,7 @@
 // The cost of one world step, for a busy scene and a quiet one.
 #include <benchmark/benchmark.h>
 
+#include "platform/clock.h"
 #include "world/care_items.h"
 #include "world/location_setup.h"
 #include "world/world_step.h"
@@ -23,8 +24,8 @@ static World busyGarden(SeasonSetting season, Weather weather)
         placeWaterBowl(world, x + 40.0f);
         placeCatnipPatch(world, x + 80.0f);
     }
-    const int64_t now = systemClockSeconds();
-    for (int step = 0; step < 120; ++step) stepWorld(world, now);
+    const Moment moment = momentOf(world, platformClockSeconds());
+    for (int step = 0; step < 120; ++step) stepWorld(world, moment);
     return world;
 }
 
@@ -33,10 +34,10 @@ static void stepFrom(benchmark::State& state, const World& start)
 {
     World world = start;
     int64_t steps = 0;
-    // The game reads the clock once a frame, not once a step.
-    const int64_t now = systemClockSeconds();
+    // The game makes its moment once a frame, not once a step.
+    const Moment moment = momentOf(world, platformClockSeconds());
     for (auto _ : state) {
-        stepWorld(world, now);
+        stepWorld(world, moment);
         benchmark::DoNotOptimize(world.cats[0].x);
         if (++steps % 3600 == 0) world = start;
     }

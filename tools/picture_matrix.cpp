@@ -24,8 +24,22 @@
 
 // One frame's canvas pass and one world step as the revision being built has
 // them: newer revisions draw the frame with the game's own call and hand the
-// step the frame's clock reading; older ones spell the drawing out.
-#if __has_include("shell/canvas_frame.h")
+// step and the drawing the frame's moment, older ones the frame's clock
+// reading; the oldest spell the drawing out.
+#if __has_include("world/moment.h")
+#include "platform/clock.h"
+#include "shell/canvas_frame.h"
+
+static void drawCanvasAt(Game& game, float pointerX, float pointerY)
+{
+    drawCanvasFrame(game, {pointerX, pointerY}, false, momentOf(game.world, platformClockSeconds()));
+}
+
+static void stepOnce(World& world)
+{
+    stepWorld(world, momentOf(world, platformClockSeconds()));
+}
+#elif __has_include("shell/canvas_frame.h")
 #include "shell/canvas_frame.h"
 
 static void drawCanvasAt(Game& game, float pointerX, float pointerY)

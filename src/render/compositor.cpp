@@ -42,24 +42,23 @@ static void startFillingLayersSoFar()
 
 UiAction composeFrame(const World& world, const ParticlePool& particles, UiState& ui, const BadgeStats& badges,
                       const BallAim& aim, float pointerX, float pointerY, bool leftPressed, bool muted,
-                      bool journalOpen, float flashTimeLeft, int64_t now, const Shader* untexturedShader)
+                      bool journalOpen, float flashTimeLeft, const Moment& moment, const Shader* untexturedShader)
 {
     clearColourOnly({234, 245, 235, 255});
     beginUntexturedShapes(untexturedShader);
-    drawLocationScene(world.location, world.clock, world.timeOverride, world.weatherEffects, world.seasonSetting,
-                      now);
+    drawLocationScene(world.location, world.clock, world.weatherEffects, moment);
     startFillingLayersSoFar();   // the background, the largest fill of the frame
-    drawLocationProps(world, now);
+    drawLocationProps(world, moment);
     drawCareItems(world);
     endUntexturedShapes(untexturedShader);
     drawCats(world);   // with their labels' text
     beginUntexturedShapes(untexturedShader);
-    drawToys(world, ui, aim, pointerX, pointerY, now);
+    drawToys(world, ui, aim, pointerX, pointerY, moment);
     drawHearts(particles);
-    drawLightsAndWeather(world, now, untexturedShader);
+    drawLightsAndWeather(world, moment, untexturedShader);
     endUntexturedShapes(untexturedShader);
     startFillingLayersSoFar();
-    drawHintBar(world, now);
+    drawHintBar(world, moment);
     const UiAction action = drawOverlayUi(ui, world, pointerX, pointerY, leftPressed, muted);
     if (flashTimeLeft > 0.0f) drawPhotoFlash(flashTimeLeft);
     if (journalOpen) drawJournal(badges);

@@ -13,14 +13,14 @@ bool asksToQuit(const FrameActions& actions)
     return false;
 }
 
-FrameActions drawCanvasFrame(Game& game, Vector2 pointer, bool leftPressed, int64_t now)
+FrameActions drawCanvasFrame(Game& game, Vector2 pointer, bool leftPressed, const Moment& moment)
 {
     FrameActions actions;
     beginCanvasDrawing(game.canvas);
     setGuiPointer(pointer.x, pointer.y);
     actions.overlay = composeFrame(game.world, game.particles, game.ui, game.badges, game.aim, pointer.x, pointer.y,
                                    leftPressed, game.settings.muteAll, game.loop.journalOpen, game.loop.flashTimeLeft,
-                                   now, &game.untexturedShader);
+                                   moment, &game.untexturedShader);
     if (game.settings.settingsOpen) actions.settings = drawSettingsWindow(game);
     // After "Quit" the frame is never shown, so the inspector is not drawn into it.
     if (game.loop.inspectorOpen && !asksToQuit(actions)) actions.inspector = drawDevInspector(game);

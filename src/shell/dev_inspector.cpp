@@ -5,15 +5,16 @@
 #include "shell/dev_inspector.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "raygui.h"
 #include "render/gui/gui_theme.h"
 #include "render/table_primitives.h"
 #include "shell/fitted_text.h"
 #include "world/cat_needs.h"
-#include "world/clock_rules.h"
 #include "world/location_setup.h"
 #include "world/stock.h"
+#include "world/weather_and_seasons.h"
 
 const char* formatNeedText(float need, char (&buffer)[16])
 {
@@ -38,14 +39,21 @@ uint64_t nextInspectedCat(uint64_t current, uint64_t count)
 }
 
 
-float inspectorNeedValue(const Cat& cat, InspectorActionKind kind)
+// The need a need slider stands for; none for the other controls.
+static std::optional<CatNeed> needOfSlider(InspectorActionKind kind)
 {
     switch (kind) {
-    case InspectorActionKind::setAffection: return cat.affection;
-    case InspectorActionKind::setHunger: return cat.fullness;
-    case InspectorActionKind::setThirst: return cat.hydration;
-    default: return 0.0f;
+    case InspectorActionKind::setAffection: return CatNeed::affection;
+    case InspectorActionKind::setHunger: return CatNeed::fullness;
+    case InspectorActionKind::setThirst: return CatNeed::hydration;
+    default: return std::nullopt;
     }
+}
+
+float inspectorNeedValue(const Cat& cat, InspectorActionKind kind)
+{
+    const std::optional<CatNeed> need = needOfSlider(kind);
+    return need ? catNeed(cat, *need) : 0.0f;
 }
 
 // Adds a change to the frame's list; a full list keeps what it has.
@@ -166,22 +174,11 @@ InspectorActions drawDevInspector(const Game& game)
     return actions;
 }
 
-// The need a need slider writes.
-static float* needOf(Cat& cat, InspectorActionKind kind)
-{
-    switch (kind) {
-    case InspectorActionKind::setAffection: return &cat.affection;
-    case InspectorActionKind::setHunger: return &cat.fullness;
-    case InspectorActionKind::setThirst: return &cat.hydration;
-    default: return nullptr;
-    }
-}
-
 // The edits of one cat. None of them counts a statistic or runs a badge rule.
 static void editCat(Cat& cat, const InspectorAction& action)
 {
-    if (float* need = needOf(cat, action.kind)) *need = action.value;
-    if (action.kind == InspectorActionKind::maxTrust) cat.affection = 100.0f;
+    if (const std::optional<CatNeed> need = needOfSlider(action.kind)) setCatNeed(cat, *need, action.value);
+    if (action.kind == InspectorActionKind::maxTrust) setCatNeed(cat, CatNeed::affection, 100.0f);
     if (action.kind == InspectorActionKind::refillNeeds) refillCatNeeds(cat);
 }
 
@@ -192,13 +189,10 @@ void carryOutInspectorAction(Game& game, const InspectorAction& action)
     case InspectorActionKind::none: break;
     case InspectorActionKind::close: game.loop.inspectorOpen = false; break;
     case InspectorActionKind::travelTo: setupLocation(world, action.location); break;
-    case InspectorActionKind::setWeather:
-        // Only the weather itself: the falling rain or snow is left as it is.
-        world.weatherEffects.weather = action.weather;
-        break;
+    case InspectorActionKind::setWeather: setWeather(world.weatherEffects, action.weather); break;
     case InspectorActionKind::setDayPhase: setDayPhase(world.timeOverride, action.phase); break;
     case InspectorActionKind::nextCat: game.loop.inspectedCat = nextInspectedCat(action.cat, world.catCount); break;
-    case InspectorActionKind::addRations: world.kibblePortions = addKibbleRations(world.kibblePortions); break;
+    case InspectorActionKind::addRations: giveKibbleRations(world); break;
     case InspectorActionKind::setAffection:
     case InspectorActionKind::setHunger:
     case InspectorActionKind::setThirst:

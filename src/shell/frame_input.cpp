@@ -2,8 +2,8 @@
 
 #include "shell/frame_input.h"
 
+#include "platform/clock.h"
 #include "shell/step_driver.h"
-#include "world/clock_rules.h"
 
 RawInput readRawInput()
 {
@@ -16,7 +16,7 @@ RawInput readRawInput()
     raw.leftPressed = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
     raw.leftReleased = IsMouseButtonReleased(MOUSE_BUTTON_LEFT);
     for (int key = 0; key < gameKeyCount; ++key) raw.keyPressed[key] = IsKeyPressed(gameKeyCodes[key]);
-    raw.wallClock = systemClockSeconds();
+    raw.wallClock = platformClockSeconds();
     return raw;
 }
 

@@ -48,8 +48,8 @@ struct FrameInput {
     bool photoKeyPressed = false;       // C
     bool journalKeyPressed = false;     // J
     bool melodyKeyPressed = false;      // M
-    // The system clock, read once: the world step and every layer of the
-    // picture see the same second.
+    // The system clock, read once: the frame's moment is made from it, so the
+    // keys, the world step, every layer of the picture and the save see the same second.
     int64_t wallClock = 0;
 };
 

@@ -13,6 +13,16 @@
 #include "shell/step_driver.h"
 #include "shell/ui_actions.h"
 
+FrameStart startFrame(Game& game, const FrameInput& input)
+{
+    FrameStart start;
+    start.requests = handlePlayerInput(game, input);
+    // After the keys, so that a T or S press shows in this same frame.
+    start.moment = momentOf(game.world, input.wallClock);
+    runWorldSteps(game, input.dt, start.moment);
+    return start;
+}
+
 // Reads the frame's input once, lets the keys and the pointer change what this
 // frame shows, steps the world, draws, and only then carries out what the
 // player asked for in the picture.
@@ -24,11 +34,10 @@ void runFrameLoop(Game& game, std::optional<uint32_t> frameLimit)
         const FrameInput input = readFrameInput();
         game.fonts.viewportScale = input.letterbox.scale;
 
-        const PlayerRequests requests = handlePlayerInput(game, input);
-        runWorldSteps(game, input.dt, input.wallClock);
-        const FrameActions actions = drawCanvasFrame(game, input.pointer, input.leftPressed, input.wallClock);
+        const FrameStart start = startFrame(game, input);
+        const FrameActions actions = drawCanvasFrame(game, input.pointer, input.leftPressed, start.moment);
         // "Quit": this frame is neither presented nor counted.
-        if (applyFrameActions(game, requests, actions, input.pointer)) return;
+        if (applyFrameActions(game, start.requests, actions, input.pointer, start.moment)) return;
         presentCanvas(game.canvas, input.letterbox, input.windowWidth);
 
         game.loop.framesPresented += 1;

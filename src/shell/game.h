@@ -11,14 +11,8 @@
 #include "shell/settings.h"
 #include "shell/sound_bank.h"
 #include "world/badges.h"
+#include "world/petting.h"
 #include "world/world.h"
-
-// The petting tool's stroke tracker.
-struct PettingStroke {
-    bool active = false;       // the button is held and a stroke is tracked
-    float distance = 0.0f;     // qualifying movement since the last stroke
-    Vector2 lastPointer = {0.0f, 0.0f};
-};
 
 // The values the frame loop keeps from frame to frame.
 struct LoopValues {

@@ -1,19 +1,11 @@
 #include "shell/pointer_tools.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "render/overlay/overlay_layout.h"
 #include "world/petting.h"
 #include "world/toys.h"
 
 static constexpr float playBandTop = 48.0f;
 static constexpr float playBandBottom = 655.0f;
-
-// Slower or faster pointer movement than this is no stroke at all.
-static constexpr float slowestStroke = 30.0f;
-static constexpr float fastestStroke = 2500.0f;
-static constexpr float strokeLength = 18.0f;
 
 // The world's two-float point for a pointer position.
 static Vec2 worldPoint(Vector2 pointer)
@@ -63,35 +55,9 @@ StrokeResult strokeCats(Game& game, Vector2 pointer, float speed)
 
 void runGentlePet(Game& game, Vector2 pointer, ToolButtons buttons, float dt)
 {
-    PettingStroke& stroke = game.loop.petting;
-    if (!buttons.down) {
-        stroke.active = false;
-        stroke.distance = 0.0f;
-        return;
-    }
-    if (!stroke.active) {
-        stroke.active = true;
-        stroke.distance = 0.0f;
-        stroke.lastPointer = pointer;
-        return;
-    }
-    if (dt <= 0.0f) return;
-    const float dx = pointer.x - stroke.lastPointer.x;
-    const float dy = pointer.y - stroke.lastPointer.y;
-    const float d = std::sqrt(dx * dx + dy * dy);
-    const float speed = d / dt;
-    if (speed < slowestStroke || speed > fastestStroke) {
-        stroke.lastPointer = pointer;
-        return;
-    }
-    if (stroke.distance + d < strokeLength) {
-        stroke.distance += d;
-        stroke.lastPointer = pointer;
-        return;
-    }
-    const StrokeResult result = strokeCats(game, pointer, speed);
-    stroke.distance = 0.0f;
-    stroke.lastPointer = pointer;
+    const std::optional<float> speed = trackStroke(game.loop.petting, buttons.down, worldPoint(pointer), dt);
+    if (!speed) return;
+    const StrokeResult result = strokeCats(game, pointer, *speed);
     // A purr already under way is neither restarted nor made louder.
     if (result.purred && !isSoundEffectPlaying(game.sounds, SoundEffect::purr))
         playSoundEffect(game.sounds, SoundEffect::purr, holdWithin(result.purrVolume * 0.4f, 0.0f, 1.0f),
@@ -126,7 +92,7 @@ void runPointerTool(Game& game, const FrameInput& input, float dt)
     const Vector2 pointer = input.pointer;
     const std::optional<Tool> tool = toolThatRuns(game, pointer);
     if (!tool) {
-        game.loop.petting.active = false;
+        pauseStroke(game.loop.petting);
         return;
     }
     const ToolButtons buttons = toolButtons(game, input);

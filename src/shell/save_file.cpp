@@ -10,7 +10,6 @@
 #include "render_and_shell/log.h"
 #include "platform/file_replace.h"
 #include "raylib.h"
-#include "world/clock_rules.h"
 
 SaveData makeSaveData(const World& world, int64_t clockSeconds)
 {
@@ -102,9 +101,9 @@ bool serializeSaveData(const SaveData& data, SaveText& text)
     return true;
 }
 
-void saveGame(const World& world)
+void saveGame(const World& world, const Moment& moment)
 {
-    const SaveData data = makeSaveData(world, systemClockSeconds());
+    const SaveData data = makeSaveData(world, moment.clockSeconds);
     SaveText text;
     if (!serializeSaveData(data, text)) {
         logLine(LogLevel::error, "Failed to serialize save: %s", appErrorName(AppError::OutOfMemory));

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "world/moment.h"
 #include "world/world.h"
 
 inline constexpr const char* saveFileName = "tamsel-save.json";
@@ -39,5 +40,6 @@ bool serializeSaveData(const SaveData& data, SaveText& text);
 
 void freeSaveText(SaveText& text);
 
-// Writes "tamsel-save.json" in the working directory and logs the outcome.
-void saveGame(const World& world);
+// Writes "tamsel-save.json" in the working directory and logs the outcome; the
+// time saved is the frame's moment, not a second reading of the clock.
+void saveGame(const World& world, const Moment& moment);

@@ -171,13 +171,13 @@ static void chooseText(FontManager& fonts, SettingsActionKind kind, int choice)
     applyFontToGui(fonts);
 }
 
-bool carryOutSettingsAction(Game& game, const SettingsAction& action)
+bool carryOutSettingsAction(Game& game, const SettingsAction& action, const Moment& moment)
 {
     Settings& settings = game.settings;
     switch (action.kind) {
     case SettingsActionKind::none: return false;
     case SettingsActionKind::close: settings.settingsOpen = false; return false;
-    case SettingsActionKind::saveGame: saveGame(game.world); return false;
+    case SettingsActionKind::saveGame: saveGame(game.world, moment); return false;
     case SettingsActionKind::quit: return true;
     case SettingsActionKind::setMasterVolume:
         settings.masterVolume = action.value;
@@ -187,7 +187,8 @@ bool carryOutSettingsAction(Game& game, const SettingsAction& action)
     case SettingsActionKind::setMusicVolume: settings.musicVolume = action.value; return false;
     case SettingsActionKind::setSfxVolume: settings.sfxVolume = action.value; return false;
     case SettingsActionKind::setMute:
-        // A purr already playing plays on; only later plays are skipped.
+        // A purr already playing plays on; only later plays are skipped. The top
+        // bar's mute button cuts the purr short instead: the two differ on purpose.
         settings.muteAll = action.value != 0.0f;
         return false;
     case SettingsActionKind::setFontStyle:
@@ -198,9 +199,9 @@ bool carryOutSettingsAction(Game& game, const SettingsAction& action)
     return false;
 }
 
-bool carryOutSettingsActions(Game& game, const SettingsActions& actions)
+bool carryOutSettingsActions(Game& game, const SettingsActions& actions, const Moment& moment)
 {
     for (int i = 0; i < actions.count; ++i)
-        if (carryOutSettingsAction(game, actions.items[i])) return true;
+        if (carryOutSettingsAction(game, actions.items[i], moment)) return true;
     return false;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "shell/game.h"
+#include "world/moment.h"
 
 // Each control of the window, and the action of changing it.
 enum class SettingsActionKind : uint8_t {
@@ -45,12 +46,12 @@ SettingsActions drawSettingsWindow(const Game& game);
 // The value a control shows: the field it stands for, as a number.
 float settingsControlValue(const Game& game, SettingsActionKind kind);
 
-// Carries out one change on the game; true for "Quit".
-bool carryOutSettingsAction(Game& game, const SettingsAction& action);
+// Carries out one change on the game; true for "Quit". A save is dated with the frame's moment.
+bool carryOutSettingsAction(Game& game, const SettingsAction& action, const Moment& moment);
 
 // Carries out a frame's changes in order; true when one of them was "Quit",
 // which ends the frame there.
-bool carryOutSettingsActions(Game& game, const SettingsActions& actions);
+bool carryOutSettingsActions(Game& game, const SettingsActions& actions, const Moment& moment);
 
 // A 0..1 value as a whole percentage ("80%"), or the fallback when it does not fit.
 const char* formatPercentText(float value, char (&buffer)[16], const char* fallback);

@@ -51,11 +51,11 @@ static void playStepEventSounds(const Game& game)
     }
 }
 
-void runWorldSteps(Game& game, float dt, int64_t now)
+void runWorldSteps(Game& game, float dt, const Moment& moment)
 {
     game.loop.stepAccumulator += dt;
     while (takeFixedStep(game.loop.stepAccumulator)) {
-        stepWorld(game.world, now);
+        stepWorld(game.world, moment);
         updateParticles(game.particles);
         playStepEventSounds(game);
     }

@@ -2,6 +2,7 @@
 // Turns frame time into fixed world steps of 1/60 s, each with its event sounds.
 
 #include "shell/game.h"
+#include "world/moment.h"
 
 // The frame time the driver and the tools use: at most 0.1 s, a NaN counts as
 // 0.1 s, and a negative time counts as none.
@@ -27,5 +28,5 @@ StepSounds stepEventSounds(const World& world, bool chimePlaying);
 
 // Adds the frame time to the accumulator and runs one world step for every whole
 // 1/60 s of it, each followed by the particle update and that step's sounds;
-// `now` is the frame's reading of the system clock.
-void runWorldSteps(Game& game, float dt, int64_t now);
+// every step of the frame takes the frame's moment.
+void runWorldSteps(Game& game, float dt, const Moment& moment);

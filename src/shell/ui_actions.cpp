@@ -17,7 +17,8 @@ static void selectTool(World& world, Tool tool, Vector2 pointer)
     if (tool == Tool::laserPointer) runLaserPointer(world.laser, world, pointer);
 }
 
-// Flips the mute flag; muting cuts a purr short, the other sounds play out.
+// Flips the mute flag; muting cuts a purr short, the other sounds play out. The
+// settings window's check box lets the purr finish instead: the two differ on purpose.
 static void toggleMute(Game& game)
 {
     const bool wasMuted = game.settings.muteAll;
@@ -59,10 +60,11 @@ void applyUiAction(Game& game, UiAction action, float pointerX, float pointerY)
     }
 }
 
-bool applyFrameActions(Game& game, const PlayerRequests& requests, const FrameActions& actions, Vector2 pointer)
+bool applyFrameActions(Game& game, const PlayerRequests& requests, const FrameActions& actions, Vector2 pointer,
+                       const Moment& moment)
 {
     carryOutPlayerRequests(game, requests);
-    if (carryOutSettingsActions(game, actions.settings)) return true;
+    if (carryOutSettingsActions(game, actions.settings, moment)) return true;
     carryOutInspectorActions(game, actions.inspector);
     applyUiAction(game, actions.overlay, pointer.x, pointer.y);
     return false;

@@ -13,6 +13,7 @@
 // The overlay UI's action, at the pointer of the frame it was drawn in.
 void applyUiAction(Game& game, UiAction action, float pointerX, float pointerY);
 
-// All of a frame's requests and actions; true when the settings window's "Quit"
-// ends the run, in which case what comes after it is left undone.
-bool applyFrameActions(Game& game, const PlayerRequests& requests, const FrameActions& actions, Vector2 pointer);
+// All of a frame's requests and actions, in the frame's moment; true when the
+// settings window's "Quit" ends the run, in which case what comes after it is left undone.
+bool applyFrameActions(Game& game, const PlayerRequests& requests, const FrameActions& actions, Vector2 pointer,
+                       const Moment& moment);

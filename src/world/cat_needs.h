@@ -2,6 +2,7 @@
 // A cat's needs: each within 0..100, and how they drift by themselves.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "world/world.h"
 
@@ -15,6 +16,26 @@ inline void raiseNeed(float& need, float amount)
 inline void lowerNeed(float& need, float amount)
 {
     need = std::max(need - amount, 0.0f);
+}
+
+// The six needs by name, for whoever sets one from outside the world step.
+enum class CatNeed : uint8_t { fullness, hydration, energy, bladder, cleanliness, affection };
+inline constexpr int catNeedCount = 6;
+
+// Each need's field of the Cat, by CatNeed tag.
+inline constexpr float Cat::*catNeedFields[catNeedCount] = {&Cat::fullness, &Cat::hydration,   &Cat::energy,
+                                                            &Cat::bladder,  &Cat::cleanliness, &Cat::affection};
+
+// A need as it stands.
+inline float catNeed(const Cat& cat, CatNeed need)
+{
+    return cat.*catNeedFields[tagOf(need)];
+}
+
+// Sets a need to a value the caller keeps within 0..100, as the inspector's sliders do.
+inline void setCatNeed(Cat& cat, CatNeed need, float value)
+{
+    cat.*catNeedFields[tagOf(need)] = value;
 }
 
 // "Refill Needs": fullness and hydration to 0, energy to 100, bladder to 0.

@@ -1,17 +1,10 @@
 #include "world/clock_rules.h"
 
-#include "platform/clock.h"
-
 // A remainder that is never negative, for clocks before 1970.
 static int64_t positiveRemainder(int64_t value, int64_t divisor)
 {
     const int64_t remainder = value % divisor;
     return remainder < 0 ? remainder + divisor : remainder;
-}
-
-int64_t systemClockSeconds()
-{
-    return platformClockSeconds();
 }
 
 float realHourOfDay(int64_t t)

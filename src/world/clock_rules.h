@@ -1,6 +1,8 @@
 #pragma once
-// How the system clock becomes an hour of day, a day phase, a month and a season.
-// The clock is whole seconds since 1970-01-01 00:00 UTC; no time zone is applied.
+// How a reading of the system clock becomes an hour of day, a day phase, a month
+// and a season. A reading is whole seconds since 1970-01-01 00:00 UTC; no time
+// zone is applied. The rules only take a reading: the frame reads the clock once
+// and makes its moment from it (world/moment.h).
 
 #include <cstdint>
 
@@ -18,9 +20,6 @@ void setDayPhase(TimeOfDayOverride& override, DayPhase phase);
 
 // Off -> dawn -> day -> dusk -> night -> off; turning it off keeps the night's hour and phase.
 void cycleTimeOfDay(TimeOfDayOverride& override);
-
-// The system clock, read anew by every rule that needs it.
-int64_t systemClockSeconds();
 
 // (t mod 86400) / 3600 as a float in [0, 24).
 float realHourOfDay(int64_t t);

@@ -15,10 +15,15 @@ void placeLeafPile(World& world)
     pile.present = true;
 }
 
+bool leafPileInSeason(const LeafPile& pile, SeasonSetting season)
+{
+    return pile.present && season == SeasonSetting::autumn;
+}
+
 void stepLeafPile(World& world, SeasonSetting season)
 {
     LeafPile& pile = world.leafPile;
-    if (!pile.present || season != SeasonSetting::autumn) return;
+    if (!leafPileInSeason(pile, season)) return;
     if (pile.shaking) {
         pile.shakeTimer -= worldStepSeconds;
         if (pile.shakeTimer <= 0.0f) {

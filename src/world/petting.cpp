@@ -14,6 +14,42 @@ static constexpr float startlingSpeed = 800.0f;
 static constexpr float trustToStay = 80.0f;
 static constexpr float fullTrust = 100.0f;
 
+// Slower or faster pointer movement than this is no stroke at all.
+static constexpr float slowestStroke = 30.0f;
+static constexpr float fastestStroke = 2500.0f;
+static constexpr float strokeLength = 18.0f;
+
+std::optional<float> trackStroke(PettingStroke& stroke, bool down, Vec2 pointer, float dt)
+{
+    if (!down) {
+        stroke.active = false;
+        stroke.distance = 0.0f;
+        return std::nullopt;
+    }
+    if (!stroke.active) {
+        stroke.active = true;
+        stroke.distance = 0.0f;
+        stroke.lastPointer = pointer;
+        return std::nullopt;
+    }
+    if (dt <= 0.0f) return std::nullopt;
+    const float d = distanceBetween(stroke.lastPointer.x, stroke.lastPointer.y, pointer.x, pointer.y);
+    const float speed = d / dt;
+    stroke.lastPointer = pointer;
+    if (speed < slowestStroke || speed > fastestStroke) return std::nullopt;
+    if (stroke.distance + d < strokeLength) {
+        stroke.distance += d;
+        return std::nullopt;
+    }
+    stroke.distance = 0.0f;
+    return speed;
+}
+
+void pauseStroke(PettingStroke& stroke)
+{
+    stroke.active = false;
+}
+
 PetZone petZoneAt(const Cat& cat, Vec2 pointer)
 {
     const float ahead = (pointer.x - cat.x) * static_cast<float>(cat.facing);

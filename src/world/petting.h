@@ -1,8 +1,10 @@
 #pragma once
 // What a petting stroke does to the cats under it: trust, purrs or fleeing, and
-// the badge counts that petting raises.
+// the badge counts that petting raises; and what makes the pointer's movement a
+// stroke at all.
 
 #include <cstdint>
+#include <optional>
 
 #include "world/badges.h"
 #include "world/vec2.h"
@@ -16,6 +18,21 @@ struct StrokeResult {
     uint64_t purringCount = 0;
     uint8_t purringCats[catCapacity] = {};
 };
+
+// The petting tool's stroke tracker.
+struct PettingStroke {
+    bool active = false;     // the button is held and a stroke is tracked
+    float distance = 0.0f;   // qualifying movement since the last stroke
+    Vec2 lastPointer;
+};
+
+// One frame of the tracker with the button `down` and the pointer at `pointer`
+// after `dt` seconds: every 18 px of movement between 30 and 2500 px/s is one
+// stroke, whose speed this returns; letting go forgets the stroke.
+std::optional<float> trackStroke(PettingStroke& stroke, bool down, Vec2 pointer, float dt);
+
+// A frame in which the tool does not run ends the tracking; the distance so far is kept.
+void pauseStroke(PettingStroke& stroke);
 
 // The body zone a point on a cat falls in, by its facing.
 PetZone petZoneAt(const Cat& cat, Vec2 pointer);

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "world/world.h"
+
 uint32_t addToStock(uint32_t stock, uint32_t added)
 {
     const uint32_t largest = std::numeric_limits<uint32_t>::max();
@@ -13,4 +15,9 @@ uint32_t addToStock(uint32_t stock, uint32_t added)
 uint32_t addKibbleRations(uint32_t portions)
 {
     return addToStock(portions, 5u);
+}
+
+void giveKibbleRations(World& world)
+{
+    world.kibblePortions = addKibbleRations(world.kibblePortions);
 }

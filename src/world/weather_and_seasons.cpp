@@ -165,6 +165,11 @@ void cycleWeather(WeatherEffects& weather)
     if (weather.weather != Weather::rain) weather.lightningFlash = 0.0f;
 }
 
+void setWeather(WeatherEffects& weather, Weather chosen)
+{
+    weather.weather = chosen;
+}
+
 // Petals fall only in spring and leaves only in autumn.
 static void emptyOffSeasonParticles(SeasonEffects& effects, SeasonSetting season)
 {

@@ -84,6 +84,10 @@ void stepSeasonalParticles(World& world, SeasonSetting season);
 // Clear -> rain -> snow -> clear, emptying what no longer falls.
 void cycleWeather(WeatherEffects& weather);
 
+// The inspector's weather buttons: the weather and nothing else, so what already
+// falls is left for the next steps to clear or top up.
+void setWeather(WeatherEffects& weather, Weather chosen);
+
 // Auto -> spring -> summer -> autumn -> winter -> auto, emptying the particles
 // that the new effective season (at clock time t) does not have.
 void cycleSeason(World& world, int64_t t);

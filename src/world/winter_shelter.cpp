@@ -23,10 +23,15 @@ static bool insideShelter(const WinterShelter& shelter, const Cat& cat)
            cat.y <= shelter.y;
 }
 
+bool shelterInSeason(const WinterShelter& shelter, SeasonSetting season)
+{
+    return shelter.present && season == SeasonSetting::winter;
+}
+
 void stepWinterShelter(World& world, SeasonSetting season)
 {
     WinterShelter& shelter = world.shelter;
-    if (!shelter.present || season != SeasonSetting::winter) return;
+    if (!shelterInSeason(shelter, season)) return;
     for (uint64_t c = 0; c < world.catCount; ++c) {
         const Cat& cat = world.cats[c];
         const bool sleeping = cat.state == CatState::sleeping;

@@ -21,5 +21,9 @@ struct World;
 // The school's set-up stands the box at 22 % of the canvas width.
 void placeWinterShelter(World& world);
 
+// Whether the box is there in this effective season: only at the school in
+// winter; only then does it step and show.
+bool shelterInSeason(const WinterShelter& shelter, SeasonSetting season);
+
 // One step in the effective season: in winter a sleeper inside takes the box, and leaves it on waking.
 void stepWinterShelter(World& world, SeasonSetting season);

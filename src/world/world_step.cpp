@@ -3,7 +3,6 @@
 #include "world/care_items.h"
 #include "world/cat_step.h"
 #include "world/cat_train_watching.h"
-#include "world/clock_rules.h"
 #include "world/garden_birds.h"
 #include "world/leaf_pile.h"
 #include "world/school_and_station.h"
@@ -11,10 +10,10 @@
 #include "world/weather_and_seasons.h"
 #include "world/winter_shelter.h"
 
-void stepWorld(World& world, int64_t now)
+void stepWorld(World& world, const Moment& moment)
 {
     world.clock += worldStepSeconds;
-    const SeasonSetting season = effectiveSeason(world.seasonSetting, now);
+    const SeasonSetting season = moment.season;
     stepFeatherWand(world.wand);
     stepBall(world.ball);
     stepLaserPointer(world.laser);

@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
+#include "world/moment.h"
 #include "world/world.h"
 
-// `now` is the system clock in whole seconds, read once for the frame, for a season that follows it.
-void stepWorld(World& world, int64_t now);
+// One step at the frame's moment, whose season the leaf pile, the shelter and the petals or leaves follow.
+void stepWorld(World& world, const Moment& moment);

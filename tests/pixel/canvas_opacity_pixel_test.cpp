@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas_capture.h"
+#include "moment_now.h"
 #include "render/compositor.h"
 #include "world/location_setup.h"
 #include "world/world_step.h"
@@ -29,7 +30,7 @@ TEST(CanvasOpacity, ARainyNightFrameIsOpaqueEverywhere)
     world.timeOverride = {23.0f, true, DayPhase::night};
     world.seasonSetting = SeasonSetting::winter;
     world.weatherEffects.weather = Weather::rain;
-    for (int step = 0; step < 120; ++step) stepWorld(world, systemClockSeconds());
+    for (int step = 0; step < 120; ++step) stepWorld(world, momentNow(world));
 
     ParticlePool particles;
     UiState ui;
@@ -37,7 +38,7 @@ TEST(CanvasOpacity, ARainyNightFrameIsOpaqueEverywhere)
     BallAim aim;
     Image picture = captureCanvas([&] {
         composeFrame(world, particles, ui, badges, aim, 640.0f, 360.0f, false, false, false, 0.0f,
-                     systemClockSeconds());
+                     momentNow(world));
     });
     int translucent = 0;
     for (int y = 0; y < picture.height; y += 4)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "canvas_capture.h"
+#include "moment_now.h"
 #include "picture_checks.h"
 #include "font_fixture.h"
 #include "render/compositor.h"
@@ -41,7 +42,7 @@ Image captureFrame(const World& world, const FrameExtras& extras = {})
     BallAim aim;
     return captureCanvas([&] {
         composeFrame(world, extras.particles, ui, badges, aim, 0.0f, 0.0f, false, false, extras.journalOpen,
-                     extras.flashTimeLeft, systemClockSeconds());
+                     extras.flashTimeLeft, momentNow(world));
     });
 }
 

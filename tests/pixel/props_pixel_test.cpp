@@ -6,6 +6,7 @@
 #include <string>
 
 #include "canvas_capture.h"
+#include "moment_now.h"
 #include "picture_checks.h"
 #include "render/scenery/props_drawing.h"
 #include "render/scenery/toys_drawing.h"
@@ -61,7 +62,7 @@ World worldWithEveryProp(Location location, SeasonSetting season)
 
 Image drawProps(const World& world)
 {
-    return captureCanvas([&] { drawLocationProps(world, systemClockSeconds()); });
+    return captureCanvas([&] { drawLocationProps(world, momentNow(world)); });
 }
 
 TEST(LocationProps, NothingWhereTheLocationHasNoProps)
@@ -301,7 +302,7 @@ Image drawToysOn(Color background, const World& world, Tool tool, const BallAim&
     ui.tool = tool;
     return captureCanvas([&] {
         ClearBackground(background);
-        drawToys(world, ui, aim, pointer.x, pointer.y, systemClockSeconds());
+        drawToys(world, ui, aim, pointer.x, pointer.y, momentNow(world));
     });
 }
 

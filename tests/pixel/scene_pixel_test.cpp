@@ -9,7 +9,9 @@
 
 #include "canvas_capture.h"
 #include "picture_checks.h"
+#include "platform/clock.h"
 #include "render/scenery/scene_and_sky.h"
+#include "world/moment.h"
 
 namespace {
 
@@ -38,7 +40,8 @@ Image captureScene(Location location, const SceneMoment& moment)
     WeatherEffects weather;
     weather.weather = moment.weather;
     return captureCanvas([&] {
-        drawLocationScene(location, moment.clock, timeOverride, weather, moment.season, systemClockSeconds());
+        drawLocationScene(location, moment.clock, weather,
+                          momentAt(platformClockSeconds(), timeOverride, moment.season));
     });
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "canvas_capture.h"
+#include "moment_now.h"
 #include "picture_checks.h"
 #include "render/compositor.h"
 #include "render/text/font_manager.h"
@@ -39,7 +40,7 @@ Image drawLightsOnBlack(const World& world)
 {
     return captureCanvas([&] {
         ClearBackground(BLACK);
-        drawLightsAndWeather(world, systemClockSeconds());
+        drawLightsAndWeather(world, momentNow(world));
     });
 }
 
@@ -229,7 +230,7 @@ TEST(HintBar, DarkBarWithLightText)
     World world = worldAt(Location::garden, DayPhase::night, Weather::clear, SeasonSetting::spring);
     Image picture = captureCanvas([&] {
         ClearBackground(WHITE);
-        drawHintBar(world, systemClockSeconds());
+        drawHintBar(world, momentNow(world));
     });
     const Color bar = pixelAt(picture, 600, 64);
     EXPECT_LT(bar.r, 100) << text(bar);
@@ -262,14 +263,14 @@ Image wholeFrame(Location location, DayPhase phase, Weather weather, SeasonSetti
     world.timeOverride.phase = phase;
     world.weatherEffects.weather = weather;
     world.seasonSetting = season;
-    for (int step = 0; step < 960; ++step) stepWorld(world, systemClockSeconds());
+    for (int step = 0; step < 960; ++step) stepWorld(world, momentNow(world));
     ParticlePool particles;
     UiState ui;
     BadgeStats badges;
     BallAim aim;
     return captureCanvas([&] {
         composeFrame(world, particles, ui, badges, aim, -100.0f, -100.0f, false, false, false, 0.0f,
-                     systemClockSeconds());
+                     momentNow(world));
     });
 }
 

@@ -23,15 +23,15 @@ static bool appendPiece(char* buffer, size_t capacity, size_t& length, const cha
     return true;
 }
 
-const char* hintBarText(const World& world, int64_t t, char* buffer, size_t capacity)
+const char* hintBarText(const World& world, const Moment& moment, char* buffer, size_t capacity)
 {
     const char* pieces[] = {
         "[T] ",
-        dayPhaseDisplayNames[tagOf(effectivePhase(world.timeOverride, t))],
+        dayPhaseDisplayNames[tagOf(moment.phase)],
         "  [W] ",
         weatherDisplayNames[tagOf(world.weatherEffects.weather)],
         "  [S] ",
-        seasonDisplayNames[tagOf(effectiveSeason(world.seasonSetting, t))],
+        seasonDisplayNames[tagOf(moment.season)],
         "  |  [C] Photo  [J] Badges  [Esc] Menu  [F3] Dev",
     };
     if (buffer == nullptr || capacity == 0) return hintBarFallback;
@@ -42,11 +42,11 @@ const char* hintBarText(const World& world, int64_t t, char* buffer, size_t capa
     return buffer;
 }
 
-void drawHintBar(const World& world, int64_t now)
+void drawHintBar(const World& world, const Moment& moment)
 {
     tableRect(16.0f, 44.0f, 590.0f, 24.0f, {20, 24, 30, 180});
     tableRectLines(16.0f, 44.0f, 590.0f, 24.0f, {255, 255, 255, 60});
     char buffer[hintBarTextCapacity];
-    const char* text = hintBarText(world, now, buffer, sizeof buffer);
+    const char* text = hintBarText(world, moment, buffer, sizeof buffer);
     drawCanvasText(text, 24.0f, 49.0f, 13.0f, {235, 245, 255, 230});
 }

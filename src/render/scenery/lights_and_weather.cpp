@@ -125,15 +125,15 @@ static void addTint(CanvasTints& tints, Color colour)
     if (tints.count < canvasTintCapacity) tints.colours[tints.count++] = colour;
 }
 
-CanvasTints canvasTints(const World& world, int64_t t)
+CanvasTints canvasTints(const World& world, const Moment& moment)
 {
     CanvasTints tints;
-    const DayPhase phase = effectivePhase(world.timeOverride, t);
+    const DayPhase phase = moment.phase;
     if (phase != DayPhase::day) addTint(tints, phaseTints[tagOf(phase)]);
     const Weather weather = world.weatherEffects.weather;
     if (weather == Weather::rain) addTint(tints, rainTint);
     if (weather == Weather::snow) addTint(tints, snowTint);
-    else if (effectiveSeason(world.seasonSetting, t) == SeasonSetting::winter) addTint(tints, winterTint);
+    else if (moment.season == SeasonSetting::winter) addTint(tints, winterTint);
     tints.steadyCount = tints.count;
     const float flash = world.weatherEffects.lightningFlash;
     if (flash > lightningThreshold) {
@@ -209,12 +209,11 @@ static void drawSeasonParticles(const SeasonEffects& effects, SeasonSetting seas
     }
 }
 
-void drawLightsAndWeather(const World& world, int64_t now, const Shader* shapesShader)
+void drawLightsAndWeather(const World& world, const Moment& moment, const Shader* shapesShader)
 {
-    const DayPhase phase = effectivePhase(world.timeOverride, now);
-    drawNightLights(nightLights(world.location, phase, world.clock));
-    drawCanvasTints(canvasTints(world, now), shapesShader);
+    drawNightLights(nightLights(world.location, moment.phase, world.clock));
+    drawCanvasTints(canvasTints(world, moment), shapesShader);
     if (world.weatherEffects.weather == Weather::rain) drawRain(world.weatherEffects);
     if (world.weatherEffects.weather == Weather::snow) drawSnow(world.weatherEffects);
-    drawSeasonParticles(world.seasonEffects, effectiveSeason(world.seasonSetting, now));
+    drawSeasonParticles(world.seasonEffects, moment.season);
 }

@@ -6,12 +6,12 @@
 
 #include "raylib.h"
 #include "render/rasteriser/canvas_tint_pass.h"
+#include "world/moment.h"
 #include "world/world.h"
 
-// Draws them over the scene; `now` is the frame's reading of the system clock, for the phase and season
-// that follow it; `shapesShader` is the shader the caller draws its shapes with (null: raylib's own), in use
-// again when this returns.
-void drawLightsAndWeather(const World& world, int64_t now, const Shader* shapesShader = nullptr);
+// Draws them over the scene in the frame's moment, whose phase and season they follow; `shapesShader` is
+// the shader the caller draws its shapes with (null: raylib's own), in use again when this returns.
+void drawLightsAndWeather(const World& world, const Moment& moment, const Shader* shapesShader = nullptr);
 
 // How dark it is for the night lights: 0 by day, up to 1 at night.
 float nightDarkness(DayPhase phase);
@@ -41,5 +41,5 @@ struct NightLights {
 // The lights of a location in a phase at world clock t; none by day.
 NightLights nightLights(Location location, DayPhase phase, float t);
 
-// The tints for the World at system-clock time t.
-CanvasTints canvasTints(const World& world, int64_t t);
+// The tints for the World in a moment.
+CanvasTints canvasTints(const World& world, const Moment& moment);

@@ -9,7 +9,6 @@
 #include "render/scenery/props_drawing.h"
 #include "render/shapes.h"
 #include "render/table_primitives.h"
-#include "world/clock_rules.h"
 
 static constexpr float twoPi = 6.2831855f;
 
@@ -313,19 +312,19 @@ static void drawGardenProps(const World& world, SeasonSetting season)
         const uint64_t count = std::min<uint64_t>(world.birds.count, birdCapacity);
         for (uint64_t i = 0; i < count; ++i) drawBird(world.birds.birds[i]);
     }
-    if (world.leafPile.present && season == SeasonSetting::autumn) drawLeafPile(world.leafPile, t);
+    if (leafPileInSeason(world.leafPile, season)) drawLeafPile(world.leafPile, t);
 }
 
 // The school: its people, and in winter the cat shelter.
 static void drawSchoolProps(const World& world, SeasonSetting season)
 {
     if (world.school.present) drawSchoolPeople(world.school);
-    if (world.shelter.present && season == SeasonSetting::winter) drawWinterShelter(world.shelter, world.clock);
+    if (shelterInSeason(world.shelter, season)) drawWinterShelter(world.shelter, world.clock);
 }
 
-void drawLocationProps(const World& world, int64_t now)
+void drawLocationProps(const World& world, const Moment& moment)
 {
-    const SeasonSetting season = effectiveSeason(world.seasonSetting, now);
+    const SeasonSetting season = moment.season;
     switch (world.location) {
     case Location::garden: drawGardenProps(world, season); break;
     case Location::school: drawSchoolProps(world, season); break;

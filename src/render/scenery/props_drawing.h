@@ -1,9 +1,8 @@
 #pragma once
 // The location's props: people, shelter, tree, fountain, birds, leaf pile and train.
 
-#include <cstdint>
-
+#include "world/moment.h"
 #include "world/world.h"
 
-// `now` is the frame's reading of the system clock, for a season that follows it.
-void drawLocationProps(const World& world, int64_t now);
+// The props in the frame's moment: the leaf pile and the shelter show in the seasons the world has them.
+void drawLocationProps(const World& world, const Moment& moment);

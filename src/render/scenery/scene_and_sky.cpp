@@ -7,7 +7,6 @@
 
 #include "render/scenery/scenery.h"
 #include "render/table_primitives.h"
-#include "world/clock_rules.h"
 
 // The sky of one day phase: gradient colours, how opaque the sun or moon is,
 // and how bright the stars are.
@@ -115,13 +114,12 @@ void drawSnowCapsFor(Location location, SeasonSetting season)
         if (strip.h > 0.0f) tableRect(strip.x, strip.y, strip.w, strip.h, {255, 255, 255, 216});
 }
 
-void drawLocationScene(Location location, float clock, const TimeOfDayOverride& timeOverride,
-                       const WeatherEffects& weatherEffects, SeasonSetting seasonSetting, int64_t now)
+void drawLocationScene(Location location, float clock, const WeatherEffects& weatherEffects, const Moment& moment)
 {
-    const DayPhase phase = effectivePhase(timeOverride, now);
-    const SeasonSetting season = effectiveSeason(seasonSetting, now);
+    const DayPhase phase = moment.phase;
+    const SeasonSetting season = moment.season;
     const Weather weather = weatherEffects.weather;
-    drawSkyFor(phase, effectiveHour(timeOverride, now), weather, clock);
+    drawSkyFor(phase, moment.hour, weather, clock);
     switch (location) {
     case Location::garden: drawGardenScenery(clock, season, weather); break;
     case Location::school: drawSchoolScenery(); break;

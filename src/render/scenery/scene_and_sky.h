@@ -2,10 +2,8 @@
 // The location's background: the sky of its time of day and weather, its scenery
 // and, in winter, snow on the ledges.
 
-#include <cstdint>
-
+#include "world/moment.h"
 #include "world/world.h"
 
-// `now` is the frame's reading of the system clock, which decides the phase and season that follow it.
-void drawLocationScene(Location location, float clock, const TimeOfDayOverride& timeOverride,
-                       const WeatherEffects& weatherEffects, SeasonSetting seasonSetting, int64_t now);
+// The scene at world clock `clock` in the frame's moment, whose hour, phase and season it shows.
+void drawLocationScene(Location location, float clock, const WeatherEffects& weatherEffects, const Moment& moment);

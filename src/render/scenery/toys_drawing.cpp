@@ -6,7 +6,6 @@
 #include "render/scenery/ball_preview.h"
 #include "render/scenery/toys_drawing.h"
 #include "render/table_primitives.h"
-#include "world/clock_rules.h"
 
 // How far the rod's far end lies right of and above the anchor: 70 / sqrt(2).
 static constexpr float rodReach = 49.497475f;
@@ -78,13 +77,13 @@ static void drawBall(const Ball& ball)
 }
 
 void drawToys(const World& world, const UiState& ui, const BallAim& aim, float pointerX, float pointerY,
-              int64_t now)
+              const Moment& moment)
 {
     const float t = world.clock;
     if (ui.tool == Tool::featherWand && world.wand.active) {
         drawFeatherWand(world.wand, t);
     } else if (ui.tool == Tool::laserPointer && world.laser.active) {
-        const bool night = effectivePhase(world.timeOverride, now) == DayPhase::night;
+        const bool night = moment.phase == DayPhase::night;
         drawLaserDot(world.laser, t, night);
     }
     if (aim.dragging) drawBallAimPreview(world.ball, aim, pointerX, pointerY);

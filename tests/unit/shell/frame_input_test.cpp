@@ -7,8 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/clock.h"
 #include "shell/frame_input.h"
-#include "world/clock_rules.h"
 
 namespace {
 
@@ -158,9 +158,9 @@ TEST(FrameInputMapping, TheClockReadingIsHandedOn)
 
 TEST(FrameInputReading, WithoutAWindowNothingIsPressedAndTheClockIsRead)
 {
-    const int64_t before = systemClockSeconds();
+    const int64_t before = platformClockSeconds();
     const RawInput raw = readRawInput();
-    const int64_t after = systemClockSeconds();
+    const int64_t after = platformClockSeconds();
     EXPECT_GE(raw.wallClock, before);
     EXPECT_LE(raw.wallClock, after);
     for (int key = 0; key < gameKeyCount; ++key) EXPECT_FALSE(raw.keyPressed[key]) << key;

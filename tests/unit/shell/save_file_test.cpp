@@ -6,10 +6,11 @@
 #include <set>
 #include <string>
 
+#include "moment_now.h"
+#include "platform/clock.h"
 #include "raylib.h"
 #include "scratch_files.h"
 #include "shell/save_file.h"
-#include "world/clock_rules.h"
 
 namespace fs = std::filesystem;
 
@@ -120,15 +121,15 @@ TEST_F(SaveFileDirectory, SaveGameWritesOneLineAndLogsIt)
     auto world = std::make_unique<World>();
     world->location = Location::rooftop;
     world->kibblePortions = 8;
-    const int64_t before = systemClockSeconds();
+    const int64_t before = platformClockSeconds();
     // raylib's default level, whatever a test before this one in the same process set
     SetTraceLogLevel(LOG_INFO);
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    saveGame(*world);
+    saveGame(*world, momentNow(*world));
     const std::string log = testing::internal::GetCapturedStderr();
     const std::string raylibLog = testing::internal::GetCapturedStdout();
-    const int64_t after = systemClockSeconds();
+    const int64_t after = platformClockSeconds();
 
     EXPECT_EQ(log, "info: Game saved to tamsel-save.json\n");
     EXPECT_EQ(raylibLog, "INFO: FILEIO: [tamsel-save.json] Text file saved successfully\n");
@@ -147,12 +148,29 @@ TEST_F(SaveFileDirectory, SaveGameWritesOneLineAndLogsIt)
     EXPECT_EQ(namesIn(directory), std::set<std::string>{"tamsel-save.json"});
 }
 
+// The save is dated with the frame's moment, never with a reading of its own:
+// a moment far from now shows up in the file as it is.
+TEST_F(SaveFileDirectory, SaveGameIsDatedWithTheFramesMoment)
+{
+    auto world = std::make_unique<World>();
+    const int64_t readings[] = {1234567890, 0, -86400};
+    for (int64_t reading : readings) {
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        saveGame(*world, momentOf(*world, reading));
+        testing::internal::GetCapturedStderr();
+        testing::internal::GetCapturedStdout();
+        const std::string stamp = R"("lastVisitTimestamp":)" + std::to_string(reading * 1000) + ",";
+        EXPECT_NE(readFile("tamsel-save.json").find(stamp), std::string::npos) << reading;
+    }
+}
+
 TEST_F(SaveFileDirectory, SaveIntoADirectoryLogsTheErrorAndGoesOn)
 {
     fs::create_directory("tamsel-save.json");
     auto world = std::make_unique<World>();
     testing::internal::CaptureStderr();
-    saveGame(*world);
+    saveGame(*world, momentNow(*world));
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(log, "error: Failed to write tamsel-save.json: Is a directory\n");
     EXPECT_TRUE(fs::is_directory("tamsel-save.json"));

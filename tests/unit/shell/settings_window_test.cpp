@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "moment_now.h"
 #include "shell/game.h"
 #include "shell/settings_window.h"
 
@@ -61,10 +62,10 @@ TEST(SettingsActions, OnlyQuitEndsTheLoop)
                                          SettingsActionKind::setMasterVolume, SettingsActionKind::setMute};
     for (SettingsActionKind kind : others) {
         auto game = std::make_unique<Game>();
-        EXPECT_FALSE(carryOutSettingsAction(*game, {kind, 0.5f}));
+        EXPECT_FALSE(carryOutSettingsAction(*game, {kind, 0.5f}, momentNow(game->world)));
     }
     auto game = std::make_unique<Game>();
-    EXPECT_TRUE(carryOutSettingsAction(*game, {SettingsActionKind::quit, 0.0f}));
+    EXPECT_TRUE(carryOutSettingsAction(*game, {SettingsActionKind::quit, 0.0f}, momentNow(game->world)));
 }
 
 TEST(SettingsActions, QuitEndsTheListAndLeavesTheRestUndone)
@@ -76,20 +77,20 @@ TEST(SettingsActions, QuitEndsTheListAndLeavesTheRestUndone)
     actions.items[1] = {SettingsActionKind::quit, 0.0f};
     actions.items[2] = {SettingsActionKind::close, 0.0f};
     actions.count = 3;
-    EXPECT_TRUE(carryOutSettingsActions(*game, actions));
+    EXPECT_TRUE(carryOutSettingsActions(*game, actions, momentNow(game->world)));
     EXPECT_EQ(game->settings.sfxVolume, 0.25f);
     EXPECT_TRUE(game->settings.settingsOpen);
 
     actions.count = 1;
-    EXPECT_FALSE(carryOutSettingsActions(*game, actions));
+    EXPECT_FALSE(carryOutSettingsActions(*game, actions, momentNow(game->world)));
 }
 
 TEST(SettingsActions, TheMuteBoxsChangeLeavesTheFlagAsTheBoxSetIt)
 {
     auto game = std::make_unique<Game>();
-    carryOutSettingsAction(*game, {SettingsActionKind::setMute, 1.0f});
+    carryOutSettingsAction(*game, {SettingsActionKind::setMute, 1.0f}, momentNow(game->world));
     EXPECT_TRUE(game->settings.muteAll);
-    carryOutSettingsAction(*game, {SettingsActionKind::setMute, 0.0f});
+    carryOutSettingsAction(*game, {SettingsActionKind::setMute, 0.0f}, momentNow(game->world));
     EXPECT_FALSE(game->settings.muteAll);
 }
 
@@ -97,7 +98,8 @@ TEST(SettingsActions, MasterVolumeWithoutAudioDeviceIsOnlyStored)
 {
     auto game = std::make_unique<Game>();
     ASSERT_FALSE(IsAudioDeviceReady());
-    EXPECT_FALSE(carryOutSettingsAction(*game, {SettingsActionKind::setMasterVolume, 0.4f}));
+    EXPECT_FALSE(
+        carryOutSettingsAction(*game, {SettingsActionKind::setMasterVolume, 0.4f}, momentNow(game->world)));
     EXPECT_EQ(game->settings.masterVolume, 0.4f);
 }
 
@@ -113,7 +115,7 @@ TEST(SettingsActions, SaveGameWritesTheSaveFileInTheWorkingDirectory)
     game->world.location = Location::station;
     game->world.kibblePortions = 11;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(carryOutSettingsAction(*game, {SettingsActionKind::saveGame, 0.0f}));
+    EXPECT_FALSE(carryOutSettingsAction(*game, {SettingsActionKind::saveGame, 0.0f}, momentNow(game->world)));
     const std::string log = testing::internal::GetCapturedStderr();
 
     std::ifstream file("tamsel-save.json");
@@ -192,7 +194,7 @@ TEST(SettingsControls, EachControlShowsAndChangesItsOwnField)
         const std::array<float, fieldCount> before = fieldsOf(*game);
         if (c.kind != SettingsActionKind::close) EXPECT_EQ(settingsControlValue(*game, c.kind), before[c.field]);
 
-        EXPECT_FALSE(carryOutSettingsAction(*game, {c.kind, c.newValue}));
+        EXPECT_FALSE(carryOutSettingsAction(*game, {c.kind, c.newValue}, momentNow(game->world)));
         const std::array<float, fieldCount> after = fieldsOf(*game);
         for (int field = 0; field < fieldCount; ++field)
             EXPECT_EQ(after[field], field == c.field ? c.newValue : before[field]) << "field " << field;
@@ -206,7 +208,7 @@ TEST(SettingsControls, ButtonsShowNoValueAndChangeNoSetting)
         auto game = gameWithDistinctSettings();
         const std::array<float, fieldCount> before = fieldsOf(*game);
         EXPECT_EQ(settingsControlValue(*game, kind), 0.0f);
-        carryOutSettingsAction(*game, {kind, 0.9f});
+        carryOutSettingsAction(*game, {kind, 0.9f}, momentNow(game->world));
         EXPECT_EQ(fieldsOf(*game), before);
     }
 }

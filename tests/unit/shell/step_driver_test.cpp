@@ -77,14 +77,14 @@ TEST(StepDriver, EachWorldStepOfAFrameMovesTheHeartsOnce)
     auto game = std::make_unique<Game>();
     Particle& heart = takeParticleSlot(game->particles);
     heart = Particle{100.0f, 200.0f, 6.0f, -60.0f, 0.0f, 1.4f, {244, 63, 94, 255}, true};
-    runWorldSteps(*game, 3.5f * worldStepSeconds, 0);
+    runWorldSteps(*game, 3.5f * worldStepSeconds, momentOf(game->world, 0));
     ASSERT_FLOAT_EQ(game->world.clock, 3.0f * worldStepSeconds) << "three steps";
     EXPECT_FLOAT_EQ(heart.age, 3.0f * worldStepSeconds);
     EXPECT_FLOAT_EQ(heart.x, 100.0f + 3.0f * 6.0f * worldStepSeconds);
     EXPECT_FLOAT_EQ(heart.y, 200.0f - 3.0f * 60.0f * worldStepSeconds);
 
-    runWorldSteps(*game, 0.25f * worldStepSeconds, 0);
+    runWorldSteps(*game, 0.25f * worldStepSeconds, momentOf(game->world, 0));
     EXPECT_FLOAT_EQ(heart.age, 3.0f * worldStepSeconds) << "no step, no movement";
-    runWorldSteps(*game, 0.5f * worldStepSeconds, 0);
+    runWorldSteps(*game, 0.5f * worldStepSeconds, momentOf(game->world, 0));
     EXPECT_FLOAT_EQ(heart.age, 4.0f * worldStepSeconds) << "the carried-over time makes the fourth step";
 }

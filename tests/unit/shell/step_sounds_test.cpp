@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "moment_now.h"
 #include "raylib.h"
 #include "shell/sound_synthesis.h"
 #include "shell/step_driver.h"
@@ -100,7 +101,7 @@ TEST(StepSounds, TheChimeStartsOncePerApproach)
     int approaches = 0;
     TrainState before = world.station.state;
     for (int step = 0; step < 60 * 120; ++step) {
-        stepWorld(world, systemClockSeconds());
+        stepWorld(world, momentNow(world));
         if (world.station.state == TrainState::arriving && before != TrainState::arriving) {
             ++approaches;
             EXPECT_EQ(starts, approaches - 1) << "the previous approach chimed once";
@@ -155,7 +156,7 @@ TEST_F(StepSoundsWithDevice, PulsesOfAnEarlierStepOfTheFrameAreHeard)
         game->loop.stepAccumulator = 0.0f;
         game->world.school.bellTimer = 1.5f * stepSeconds;
         game->world.school.cyclistTimer = 1.5f * stepSeconds;
-        runWorldSteps(*game, 3.5f * stepSeconds, systemClockSeconds());
+        runWorldSteps(*game, 3.5f * stepSeconds, momentNow(game->world));
         ASSERT_FALSE(game->world.school.bellRang) << "the pulse is over by the frame's last step";
         EXPECT_EQ(isSoundEffectPlaying(game->sounds, SoundEffect::schoolBell), !muted) << "muted " << muted;
         EXPECT_EQ(isSoundEffectPlaying(game->sounds, SoundEffect::bicycleBell), !muted) << "muted " << muted;
@@ -169,7 +170,7 @@ TEST_F(StepSoundsWithDevice, TheTrainChimesAsItSetsOffOnItsApproach)
 {
     setupLocation(game->world, Location::station);
     game->world.station.stateTimer = 0.5f * stepSeconds;   // leaves the siding in the next step
-    runWorldSteps(*game, 1.5f * stepSeconds, systemClockSeconds());
+    runWorldSteps(*game, 1.5f * stepSeconds, momentNow(game->world));
     ASSERT_EQ(game->world.station.state, TrainState::arriving);
     EXPECT_TRUE(isSoundEffectPlaying(game->sounds, SoundEffect::trainChime));
     EXPECT_FALSE(isSoundEffectPlaying(game->sounds, SoundEffect::schoolBell));
@@ -177,7 +178,7 @@ TEST_F(StepSoundsWithDevice, TheTrainChimesAsItSetsOffOnItsApproach)
     // Muted, the approach starts nothing.
     stopSoundEffect(game->sounds, SoundEffect::trainChime);
     game->settings.muteAll = true;
-    runWorldSteps(*game, stepSeconds, systemClockSeconds());
+    runWorldSteps(*game, stepSeconds, momentNow(game->world));
     EXPECT_EQ(game->world.station.state, TrainState::arriving);
     EXPECT_FALSE(isSoundEffectPlaying(game->sounds, SoundEffect::trainChime));
 }
@@ -201,7 +202,7 @@ TEST_F(StepSoundsWithDevice, AChimeThatPlaysIsNotStartedAgain)
     while (Clock::now() - start < std::chrono::seconds(1)) {
         station.state = TrainState::arriving;
         station.trainX = -1500.0f;
-        runWorldSteps(*game, stepSeconds, systemClockSeconds());
+        runWorldSteps(*game, stepSeconds, momentNow(game->world));
         std::this_thread::sleep_for(std::chrono::microseconds(16667));
     }
     EXPECT_TRUE(isSoundEffectPlaying(game->sounds, SoundEffect::trainChime));

@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 
+#include "moment_now.h"
 #include "raylib.h"
 #include "shell/sound_synthesis.h"
 #include "shell/ui_actions.h"
@@ -300,7 +301,9 @@ TEST(FrameActions, QuitLeavesTheInspectorAndTheOverlayUndone)
     for (const bool quit : {false, true}) {
         SCOPED_TRACE(quit ? "with Quit" : "without Quit");
         auto game = startedGame();
-        EXPECT_EQ(applyFrameActions(*game, PlayerRequests{}, actionsOfAFrame(quit), {640.0f, 400.0f}), quit);
+        EXPECT_EQ(applyFrameActions(*game, PlayerRequests{}, actionsOfAFrame(quit), {640.0f, 400.0f},
+                                    momentNow(game->world)),
+                  quit);
         EXPECT_EQ(game->settings.sfxVolume, 0.25f) << "the settings before Quit are carried out";
         EXPECT_EQ(game->world.kibblePortions, quit ? 3u : 8u);
         EXPECT_EQ(game->ui.shopOpen, !quit);
@@ -314,13 +317,13 @@ TEST(FrameActions, TheOverlayActionIsCarriedOutAtThePointer)
     auto game = startedGame();
     FrameActions serve;
     serve.overlay = UiAction::serveKibble;
-    EXPECT_FALSE(applyFrameActions(*game, PlayerRequests{}, serve, {300.0f, 560.0f}));
+    EXPECT_FALSE(applyFrameActions(*game, PlayerRequests{}, serve, {300.0f, 560.0f}, momentNow(game->world)));
     ASSERT_EQ(game->world.foodBowlCount, 1u);
     EXPECT_FLOAT_EQ(game->world.foodBowls[0].x, 300.0f);
 
     FrameActions wand;
     wand.overlay = UiAction::selectFeatherWand;
-    EXPECT_FALSE(applyFrameActions(*game, PlayerRequests{}, wand, {560.0f, 529.0f}));
+    EXPECT_FALSE(applyFrameActions(*game, PlayerRequests{}, wand, {560.0f, 529.0f}, momentNow(game->world)));
     ASSERT_TRUE(game->world.wand.active);
     EXPECT_FLOAT_EQ(game->world.wand.anchor.x, 560.0f);
     EXPECT_FLOAT_EQ(game->world.wand.anchor.y, 529.0f);

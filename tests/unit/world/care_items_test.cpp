@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "moment_now.h"
 #include "world/care_items.h"
 #include "world/cat_activity.h"
 #include "world/cat_step.h"
@@ -263,7 +264,7 @@ TEST(CarePlacement, AFetchingCatSentAwayLeavesTheBallInTheAir)
     ASSERT_TRUE(placeFoodBowl(world, 900.0f, false));
     EXPECT_EQ(cat.state, CatState::walking);
     EXPECT_TRUE(cat.carryingBall);
-    for (int step = 0; step < 60; ++step) stepWorld(world, systemClockSeconds());
+    for (int step = 0; step < 60; ++step) stepWorld(world, momentNow(world));
     EXPECT_EQ(world.ball.state, BallState::carried);
     EXPECT_EQ(world.ball.pos.x, 472.0f);
     EXPECT_EQ(world.ball.pos.y, 454.0f);
@@ -394,7 +395,7 @@ TEST(CareExpiry, RunsBeforeTheCatsInTheWorldStep)
     cat.foodBowl = 0;
     cat.affection = 20.0f;
     enterCatState(cat, CatState::eating, 6.0f);
-    stepWorld(world, systemClockSeconds());
+    stepWorld(world, momentNow(world));
     EXPECT_EQ(world.foodBowlCount, 0u);
     EXPECT_EQ(cat.state, CatState::sitting);
     EXPECT_EQ(cat.affection, 20.0f);
@@ -407,7 +408,7 @@ TEST(CareExpiry, RunsBeforeTheCatsInTheWorldStep)
     before.cats[0].foodBowl = 0;
     before.cats[0].affection = 20.0f;
     enterCatState(before.cats[0], CatState::eating, 6.0f);
-    stepWorld(before, systemClockSeconds());
+    stepWorld(before, momentNow(before));
     EXPECT_EQ(before.foodBowlCount, 1u);
     EXPECT_FLOAT_EQ(before.cats[0].affection, 20.0f + 3.0f * before.cats[0].sociabilityFactor);
 }
@@ -420,7 +421,7 @@ TEST(CareLife, CatsEmptyABowlAndItIsRemovedAfterwards)
     bool bothAte[2] = {false, false};
     int step = 0;
     for (; step < 60 * 120 && world.foodBowlCount > 0; ++step) {
-        stepWorld(world, systemClockSeconds());
+        stepWorld(world, momentNow(world));
         for (int i = 0; i < 2; ++i) bothAte[i] = bothAte[i] || world.cats[i].state == CatState::eating;
     }
     EXPECT_TRUE(bothAte[0]);

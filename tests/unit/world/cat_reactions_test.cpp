@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "cat_lab.h"
+#include "moment_now.h"
 #include "world/cat_activity.h"
 #include "world/cat_step.h"
 #include "world/world_step.h"
@@ -317,7 +318,7 @@ TEST(Stimuli, TheSecondCatSeesTheBallAsTheFirstLeftIt)
     first.affection = 10.0f;
     enterCatState(first, CatState::pouncing, 0.8f);
     first.stateTimer = 0.79f;
-    stepWorld(world, systemClockSeconds());
+    stepWorld(world, momentNow(world));
     EXPECT_EQ(first.state, CatState::batting);
     EXPECT_EQ(world.ball.state, BallState::flying);
     EXPECT_EQ(second.state, CatState::stalking);
@@ -329,7 +330,7 @@ TEST(Stimuli, TheSecondCatSeesTheBallAsTheFirstLeftIt)
     quiet.cats[1].x = 700.0f;
     quiet.ball.pos = {420.0f, quiet.ball.floorY - quiet.ball.radius};
     quiet.ball.state = BallState::resting;
-    stepWorld(quiet, systemClockSeconds());
+    stepWorld(quiet, momentNow(quiet));
     EXPECT_EQ(quiet.cats[1].state, CatState::idle);
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "moment_now.h"
 #include "world/fountain.h"
 #include "world/garden_birds.h"
 #include "world/garden_tree.h"
@@ -502,7 +503,7 @@ TEST(BirdFlock, FlockLivesThroughTheWorldStepOnlyInTheGarden)
     const Rng firstFlock = world.birds.rng;
     bool tookOff = false;
     for (int step = 0; step < 60 * 20; ++step) {
-        stepWorld(world, systemClockSeconds());
+        stepWorld(world, momentNow(world));
         for (const Bird& bird : world.birds.birds) tookOff |= bird.state != BirdState::perched;
     }
     EXPECT_TRUE(tookOff);
@@ -510,7 +511,7 @@ TEST(BirdFlock, FlockLivesThroughTheWorldStepOnlyInTheGarden)
     setupLocation(world, Location::harbor);
     EXPECT_FALSE(world.birds.present);
     EXPECT_EQ(world.birds.count, 0u);
-    for (int step = 0; step < 600; ++step) stepWorld(world, systemClockSeconds());
+    for (int step = 0; step < 600; ++step) stepWorld(world, momentNow(world));
     for (const Bird& bird : world.birds.birds) EXPECT_TRUE(sameBird(bird, Bird{}));
 
     // Back in the garden the birds sit in the tree again, with a flock seeded anew.

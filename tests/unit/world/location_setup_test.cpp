@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "moment_now.h"
 #include "world/care_items.h"
 #include "world/cat_activity.h"
 #include "world/location_setup.h"
@@ -239,7 +240,7 @@ TEST(LocationSetup, SettingUpTheSameLocationAgainStartsAfresh)
     setupLocation(world, Location::bookshop);
     world.kibblePortions = 2;
     placeFoodBowl(world, 600.0f, false);
-    for (int step = 0; step < 60 * 30; ++step) stepWorld(world, systemClockSeconds());
+    for (int step = 0; step < 60 * 30; ++step) stepWorld(world, momentNow(world));
     setupLocation(world, Location::bookshop);
     EXPECT_EQ(world.foodBowlCount, 0u);
     EXPECT_EQ(world.kibblePortions, 1u);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "moment_now.h"
 #include "world/location_setup.h"
 #include "world/school_and_station.h"
 #include "world/world.h"
@@ -670,7 +671,7 @@ TEST(TrainStation, TheTrainStopsThroughTheWorldStep)
     setupLocation(world, Location::station);
     int steps = 0;
     while (world.station.state != TrainState::dwelling && steps < 5000) {
-        stepWorld(world, systemClockSeconds());
+        stepWorld(world, momentNow(world));
         ++steps;
     }
     // 721 steps parked and 161 arriving, as for the station on its own.
@@ -689,7 +690,7 @@ TEST(SchoolYard, TheBellRingsThroughTheWorldStep)
     int rings = 0;
     int firstRing = 0;
     for (int step = 1; step <= 2200; ++step) {
-        stepWorld(world, systemClockSeconds());
+        stepWorld(world, momentNow(world));
         if (world.school.bellRang) {
             ++rings;
             if (firstRing == 0) firstRing = step;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "moment_now.h"
 #include "world/leaf_pile.h"
 #include "world/location_setup.h"
 #include "world/weather_and_seasons.h"
@@ -726,7 +727,7 @@ TEST(Weather, RainAndSnowKeepFallingAcrossTravel)
         world.seasonSetting = SeasonSetting::summer;
         setupLocation(world, Location::garden);
         world.weatherEffects.weather = weather;
-        for (int step = 0; step < 120; ++step) stepWorld(world, systemClockSeconds());
+        for (int step = 0; step < 120; ++step) stepWorld(world, momentNow(world));
         const WeatherEffects before = world.weatherEffects;
         setupLocation(world, Location::station);
         const WeatherEffects& after = world.weatherEffects;
@@ -734,7 +735,7 @@ TEST(Weather, RainAndSnowKeepFallingAcrossTravel)
         EXPECT_EQ(after.snowflakeCount, before.snowflakeCount);
         EXPECT_EQ(after.splashCount, before.splashCount);
         EXPECT_EQ(after.lightningTimer, before.lightningTimer);
-        stepWorld(world, systemClockSeconds());
+        stepWorld(world, momentNow(world));
         EXPECT_GT(after.raindropCount + after.snowflakeCount, 50u) << weatherDisplayNames[tagOf(weather)];
     }
 }
@@ -886,7 +887,7 @@ TEST(NeighbourhoodSoak, EveryLocationWeatherAndSeasonWithToysInPlay)
                 // Long enough for the school bell at 35 s and a whole call of the train.
                 for (int step = 0; step < 60 * 40; ++step) {
                     playWithToys(world, hand);
-                    stepWorld(world, systemClockSeconds());
+                    stepWorld(world, momentNow(world));
                     const char* broken = brokenNeighbourhood(world, season);
                     ASSERT_EQ(broken, nullptr) << broken << " at " << locationDisplayNames[l] << ", "
                                                << weatherDisplayNames[wthr] << ", "

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "moment_now.h"
 #include "world/care_items.h"
 #include "world/location_setup.h"
 #include "world/petting.h"
@@ -167,7 +168,7 @@ TEST(WorldSoak, AMillionRandomStepsKeepEveryInvariant)
     constexpr int steps = 1000000;
     for (int step = 0; step < steps; ++step) {
         playAtRandom(world, player);
-        stepWorld(world, systemClockSeconds());
+        stepWorld(world, momentNow(world));
         const char* broken = brokenInvariant(world);
         ASSERT_EQ(broken, nullptr) << broken << " after step " << step << " at location " << tagOf(world.location);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "moment_now.h"
 #include "world/world.h"
 #include "world/world_step.h"
 
@@ -65,7 +66,7 @@ TEST(WorldStep, ClockGrowsBySixtiethsInSinglePrecision)
     World world;
     float expected = 0.0f;
     for (int i = 0; i < 600; ++i) {
-        stepWorld(world, systemClockSeconds());
+        stepWorld(world, momentNow(world));
         expected += 0.016666668f;
     }
     EXPECT_EQ(world.clock, expected);

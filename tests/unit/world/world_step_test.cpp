@@ -3,6 +3,7 @@
 #include <cstring>
 #include <set>
 
+#include "moment_now.h"
 #include "world/care_items.h"
 #include "world/cat_activity.h"
 #include "world/cat_step.h"
@@ -47,7 +48,7 @@ void playTenMinutes(World& world)
             world.ball.vel = {250.0f, -100.0f};
             world.ball.state = BallState::flying;
         }
-        stepWorld(world, systemClockSeconds());
+        stepWorld(world, momentNow(world));
     }
 }
 
@@ -62,7 +63,7 @@ TEST(WorldStepOrder, TheTrainWakesSleepersBeforeTheCatsAreStepped)
     Cat& cat = world.cats[0];
     enterCatState(cat, CatState::sleeping);
     cat.stateTimer = 2.0f;
-    stepWorld(world, systemClockSeconds());
+    stepWorld(world, momentNow(world));
     EXPECT_EQ(cat.state, CatState::sitting);
     // It sat up within this step and then lived one step as a sitting cat.
     EXPECT_FLOAT_EQ(cat.stateTimer, 1.0f / 60.0f);
@@ -77,7 +78,7 @@ TEST(WorldStepOrder, TheCatsSeeTheLaserDotsSpeedOfThisStep)
     world.laser.speed = 0.0f;
     world.laser.prevDot = {cat.x + 40.0f, cat.y};
     world.laser.dot = {cat.x + 43.0f, cat.y};   // moved 3 px since the last step
-    stepWorld(world, systemClockSeconds());
+    stepWorld(world, momentNow(world));
     EXPECT_FLOAT_EQ(world.laser.speed, 180.0f);
     EXPECT_EQ(cat.state, CatState::pouncing);
 }
@@ -89,14 +90,14 @@ TEST(WorldStepOrder, TheCatsSeeTheBallWhereThisStepMovedIt)
     world.ball.pos = {world.cats[0].x + 30.0f, world.ball.floorY - world.ball.radius};
     world.ball.vel = {12.0f, 0.0f};
     world.ball.state = BallState::rolling;
-    stepWorld(world, systemClockSeconds());
+    stepWorld(world, momentNow(world));
     EXPECT_EQ(world.cats[0].state, CatState::pouncing);   // 12 * 0.94 = 11.28 px/s still moves
 
     World slow = worldAt(Location::harbor);
     slow.ball.pos = {slow.cats[0].x + 30.0f, slow.ball.floorY - slow.ball.radius};
     slow.ball.vel = {10.5f, 0.0f};
     slow.ball.state = BallState::rolling;
-    stepWorld(slow, systemClockSeconds());
+    stepWorld(slow, momentNow(slow));
     EXPECT_EQ(slow.cats[0].state, CatState::idle);   // 10.5 * 0.94 = 9.87 px/s goes unseen
 }
 
@@ -121,7 +122,7 @@ TEST(WorldStep, AnHourAtTheHarborShowsTheCatsWholeDay)
     World world = worldAt(Location::harbor);
     std::set<CatState> seen[2];
     for (int step = 0; step < 60 * 3600; ++step) {
-        stepWorld(world, systemClockSeconds());
+        stepWorld(world, momentNow(world));
         for (int i = 0; i < 2; ++i) seen[i].insert(world.cats[i].state);
     }
     const CatState day[] = {CatState::idle,     CatState::walking,  CatState::sitting,

@@ -67,7 +67,8 @@ TEST_P(HintBarTextTest, NamesTheEffectiveSettingsThenTheKeys)
 {
     const HintCase& c = GetParam();
     char buffer[hintBarTextCapacity];
-    const char* text = hintBarText(worldFor(c), c.t, buffer, sizeof buffer);
+    const World world = worldFor(c);
+    const char* text = hintBarText(world, momentOf(world, c.t), buffer, sizeof buffer);
     EXPECT_EQ(std::string(text), std::string(c.settings) + keyHints) << c.what;
     EXPECT_EQ(text, buffer) << "composed in the caller's buffer";
 }
@@ -83,7 +84,7 @@ TEST(HintBarText, TheLongestTextHasEightyCharacters)
     world.timeOverride.phase = DayPhase::night;
     world.seasonSetting = SeasonSetting::spring;
     char buffer[hintBarTextCapacity];
-    EXPECT_EQ(std::strlen(hintBarText(world, januaryNoon, buffer, sizeof buffer)), 80u);
+    EXPECT_EQ(std::strlen(hintBarText(world, momentOf(world, januaryNoon), buffer, sizeof buffer)), 80u);
 }
 
 struct CapacityCase {
@@ -103,7 +104,7 @@ TEST(HintBarText, FallsBackWhenThePiecesDoNotFit)
     for (const CapacityCase& c : capacityCases) {
         char buffer[hintBarTextCapacity];
         std::memset(buffer, 'x', sizeof buffer);
-        const char* text = hintBarText(world, januaryNoon, buffer, c.capacity);
+        const char* text = hintBarText(world, momentOf(world, januaryNoon), buffer, c.capacity);
         if (c.composed) {
             EXPECT_EQ(std::string(text), std::string("[T] Night  [W] Clear  [S] Spring") + keyHints);
         } else {

@@ -192,7 +192,7 @@ TEST(CanvasTints, EachTintAppliesOnItsOwnInLayerOrder)
         world.weatherEffects.weather = c.weather;
         world.weatherEffects.lightningFlash = c.lightningFlash;
         world.seasonSetting = c.season;
-        const CanvasTints tints = canvasTints(world, c.t);
+        const CanvasTints tints = canvasTints(world, momentOf(world, c.t));
         const std::vector<Color> got(tints.colours, tints.colours + tints.count);
         EXPECT_EQ(describe(got), describe(c.tints)) << c.what;
         const int flashes = c.lightningFlash > 0.02f ? 1 : 0;
