@@ -25,10 +25,12 @@ static void handToRaylib(const InputEvent& event)
             hooks.raylibKeyCallback(hooks.window, event.code, event.scancode, action, event.mods);
         break;
     case InputSource::mouseButton:
-        if (hooks.raylibButtonCallback != nullptr) hooks.raylibButtonCallback(hooks.window, event.code, action, event.mods);
+        if (hooks.raylibButtonCallback != nullptr)
+            hooks.raylibButtonCallback(hooks.window, event.code, action, event.mods);
         break;
     case InputSource::pointerMove:
-        if (hooks.raylibCursorCallback != nullptr) hooks.raylibCursorCallback(hooks.window, event.pointer.x, event.pointer.y);
+        if (hooks.raylibCursorCallback != nullptr)
+            hooks.raylibCursorCallback(hooks.window, event.pointer.x, event.pointer.y);
         break;
     }
 }

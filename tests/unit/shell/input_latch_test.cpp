@@ -19,14 +19,21 @@ constexpr int keyC = 67, keyT = 84, keyEscape = 256, leftButton = 0, rightButton
 InputEvent down(int key) { return {InputSource::key, InputAction::press, key, key + 1000, 0, {}}; }
 InputEvent up(int key) { return {InputSource::key, InputAction::release, key, key + 1000, 0, {}}; }
 InputEvent repeat(int key) { return {InputSource::key, InputAction::repeat, key, key + 1000, 0, {}}; }
-InputEvent clickDown(int button = leftButton) { return {InputSource::mouseButton, InputAction::press, button, 0, 0, {}}; }
-InputEvent clickUp(int button = leftButton) { return {InputSource::mouseButton, InputAction::release, button, 0, 0, {}}; }
+InputEvent clickDown(int button = leftButton)
+{
+    return {InputSource::mouseButton, InputAction::press, button, 0, 0, {}};
+}
+InputEvent clickUp(int button = leftButton)
+{
+    return {InputSource::mouseButton, InputAction::release, button, 0, 0, {}};
+}
 InputEvent move(double x, double y) { return {InputSource::pointerMove, InputAction::press, 0, 0, 0, {x, y}}; }
 
 // A readable name of an event's key or button.
 std::string nameOf(InputSource source, int code)
 {
-    if (source == InputSource::mouseButton) return code == leftButton ? "Left" : code == rightButton ? "Right" : "Button";
+    if (source == InputSource::mouseButton)
+        return code == leftButton ? "Left" : code == rightButton ? "Right" : "Button";
     switch (code) {
     case keyC: return "C";
     case keyT: return "T";
@@ -107,7 +114,8 @@ FrameView seenByFrame(const FakeRaylib& raylib)
 {
     FrameView view;
     for (int key = 0; key < latchedKeyLimit; ++key)
-        if (raylib.keyDown[key] != raylib.keyWasDown[key]) view.changes.push_back({InputSource::key, key, raylib.keyDown[key]});
+        if (raylib.keyDown[key] != raylib.keyWasDown[key])
+            view.changes.push_back({InputSource::key, key, raylib.keyDown[key]});
     for (int button = 0; button < latchedButtonLimit; ++button)
         if (raylib.buttonDown[button] != raylib.buttonWasDown[button])
             view.changes.push_back({InputSource::mouseButton, button, raylib.buttonDown[button]});
@@ -137,7 +145,8 @@ std::string changesAndPointer(const FrameView& view)
 
 // Runs one frame per poll, then empty frames until the latch is empty and the
 // pointer has caught up; what each frame saw.
-std::vector<FrameView> runFrames(InputLatch& latch, FakeRaylib& raylib, const std::vector<std::vector<InputEvent>>& polls)
+std::vector<FrameView> runFrames(InputLatch& latch, FakeRaylib& raylib,
+                                 const std::vector<std::vector<InputEvent>>& polls)
 {
     std::vector<FrameView> frames;
     int sent = 0;
@@ -337,31 +346,33 @@ std::vector<InputEvent> burstOf(Burst burst, int taps)
     return poll;
 }
 
-// Each key's and button's changes as the frames saw them, in frame order, with the
-// pointer of the frame for a button's; and the same as the events sent them.
-std::vector<std::string> changesOfEachCode(const std::vector<FrameView>& frames)
+// Each key's and button's changes, "+" or "-", with the pointer's x for a button's.
+using ChangesByCode = std::vector<std::string>;
+
+void note(ChangesByCode& byCode, InputSource source, int code, bool down, double x)
 {
-    std::vector<std::string> byCode(latchedKeyLimit + latchedButtonLimit);
-    for (const FrameView& frame : frames) {
-        for (const SeenChange& change : frame.changes) {
-            const bool button = change.source == InputSource::mouseButton;
-            std::string& seen = byCode[static_cast<size_t>(change.code + (button ? latchedKeyLimit : 0))];
-            seen += change.down ? '+' : '-';
-            if (button) seen += std::to_string(static_cast<int>(frame.pointer.x)) + ' ';
-        }
-    }
+    const bool button = source == InputSource::mouseButton;
+    std::string& changes = byCode[static_cast<size_t>(code + (button ? latchedKeyLimit : 0))];
+    changes += down ? '+' : '-';
+    if (button) changes += std::to_string(static_cast<int>(x)) + ' ';
+}
+
+// The changes as the frames saw them, in frame order, at the frame's pointer.
+ChangesByCode changesOfEachCode(const std::vector<FrameView>& frames)
+{
+    ChangesByCode byCode(latchedKeyLimit + latchedButtonLimit);
+    for (const FrameView& frame : frames)
+        for (const SeenChange& change : frame.changes)
+            note(byCode, change.source, change.code, change.down, frame.pointer.x);
     return byCode;
 }
 
-std::vector<std::string> changesOfEachCode(const std::vector<InputEvent>& sent)
+// The changes as the events sent them.
+ChangesByCode changesOfEachCode(const std::vector<InputEvent>& sent)
 {
-    std::vector<std::string> byCode(latchedKeyLimit + latchedButtonLimit);
-    for (const InputEvent& event : sent) {
-        const bool button = event.source == InputSource::mouseButton;
-        std::string& seen = byCode[static_cast<size_t>(event.code + (button ? latchedKeyLimit : 0))];
-        seen += event.action == InputAction::press ? '+' : '-';
-        if (button) seen += std::to_string(static_cast<int>(event.pointer.x)) + ' ';
-    }
+    ChangesByCode byCode(latchedKeyLimit + latchedButtonLimit);
+    for (const InputEvent& event : sent)
+        note(byCode, event.source, event.code, event.action == InputAction::press, event.pointer.x);
     return byCode;
 }
 
