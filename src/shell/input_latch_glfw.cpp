@@ -11,22 +11,35 @@ struct LatchHooks {
     GLFWwindow* window = nullptr;
     GLFWkeyfun raylibKeyCallback = nullptr;
     GLFWmousebuttonfun raylibButtonCallback = nullptr;
+    GLFWcursorposfun raylibCursorCallback = nullptr;
 };
 static LatchHooks hooks;
 
-// Gives the events to raylib's own callbacks, in order.
-static void handToRaylib(const InputHandOver& now)
+// Gives one event to raylib's own callback for it.
+static void handToRaylib(const InputEvent& event)
 {
-    for (int i = 0; i < now.count; ++i) {
-        const InputEvent& event = now.events[i];
-        const int action = static_cast<int>(event.action);
-        if (event.source == InputSource::key) {
-            if (hooks.raylibKeyCallback != nullptr)
-                hooks.raylibKeyCallback(hooks.window, event.code, event.scancode, action, event.mods);
-        } else if (hooks.raylibButtonCallback != nullptr) {
+    const int action = static_cast<int>(event.action);
+    switch (event.source) {
+    case InputSource::key:
+        if (hooks.raylibKeyCallback != nullptr)
+            hooks.raylibKeyCallback(hooks.window, event.code, event.scancode, action, event.mods);
+        break;
+    case InputSource::mouseButton:
+        if (hooks.raylibButtonCallback != nullptr)
             hooks.raylibButtonCallback(hooks.window, event.code, action, event.mods);
-        }
+        break;
+    case InputSource::pointerMove:
+        if (hooks.raylibCursorCallback != nullptr)
+            hooks.raylibCursorCallback(hooks.window, event.pointer.x, event.pointer.y);
+        break;
     }
+}
+
+// Gives raylib every event that is due now, in order.
+static void handDueEventsToRaylib()
+{
+    InputEvent event;
+    while (takeDueInputEvent(hooks.latch, event)) handToRaylib(event);
 }
 
 // GLFW's action number as the latch's action; anything unknown counts as a press.
@@ -40,17 +53,22 @@ static InputAction inputActionOf(int action)
 // A key event from the poll, through the latch.
 static void latchKey(GLFWwindow*, int key, int scancode, int action, int mods)
 {
-    InputHandOver now;
-    admitInputEvent(hooks.latch, {InputSource::key, inputActionOf(action), key, scancode, mods}, now);
-    handToRaylib(now);
+    admitInputEvent(hooks.latch, {InputSource::key, inputActionOf(action), key, scancode, mods, {}});
+    handDueEventsToRaylib();
 }
 
-// A mouse-button event from the poll, through the latch.
+// A mouse-button event from the poll, through the latch, which notes where the pointer was.
 static void latchButton(GLFWwindow*, int button, int action, int mods)
 {
-    InputHandOver now;
-    admitInputEvent(hooks.latch, {InputSource::mouseButton, inputActionOf(action), button, 0, mods}, now);
-    handToRaylib(now);
+    admitInputEvent(hooks.latch, {InputSource::mouseButton, inputActionOf(action), button, 0, mods, {}});
+    handDueEventsToRaylib();
+}
+
+// A move of the pointer from the poll, through the latch.
+static void latchCursor(GLFWwindow*, double x, double y)
+{
+    admitPointerMove(hooks.latch, {x, y});
+    handDueEventsToRaylib();
 }
 
 void installInputLatch()
@@ -61,11 +79,11 @@ void installInputLatch()
     if (hooks.window == nullptr) return;
     hooks.raylibKeyCallback = glfwSetKeyCallback(hooks.window, latchKey);
     hooks.raylibButtonCallback = glfwSetMouseButtonCallback(hooks.window, latchButton);
+    hooks.raylibCursorCallback = glfwSetCursorPosCallback(hooks.window, latchCursor);
 }
 
 void releaseLatchedInput()
 {
-    InputHandOver now;
-    releaseDueInputEvents(hooks.latch, now);
-    handToRaylib(now);
+    handDueEventsToRaylib();
+    beginInputWindow(hooks.latch);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Zero-hold taps and clicks on the real game, as a touchpad's tap-to-click or
 // a quick finger sends them: the press and the release together, with no time
-// between them. Each of ten in a row must take effect, which the test waits
-// for: a log line counted, or the window's own pixels showing the next state
-// of what the tap toggles or cycles.
+// between them, some with the pointer moved on at once. Each of ten in a row
+// must take effect, which the test waits for: a log line counted, or the
+// window's own pixels showing the next state of what the tap toggles or cycles.
 
 #include <gtest/gtest.h>
 
@@ -46,6 +46,9 @@ struct TapCase {
     Rectangle area;        // pictureCycle: where the looks differ
     Look look;
     bool cyclesTheTimeOfDay;   // the first step is the automatic time, which looks like one of the phases
+    // Where the pointer goes at once after each tap, in the same poll, as a quick
+    // tap-and-move does; it comes back before the next. -1: it stays.
+    int awayX = -1, awayY = -1;
 };
 
 inline std::vector<std::string> keyTap(const char* key) { return {"keydown", key, "keyup", key}; }
@@ -67,9 +70,13 @@ inline const TapCase tapCases[] = {
      "info: Game saved to tamsel-save.json\n", 0, {}, Look::colours, false},
     {"SaveGameButtonByXdotoolClick", heldKey("Escape"), 503, 509, {"click", "1"}, heldClick, Effect::logLine, "",
      "info: Game saved to tamsel-save.json\n", 0, {}, Look::colours, false},
+    {"SaveGameButtonThenAway", heldKey("Escape"), 503, 509, clickTap, heldClick, Effect::logLine, "",
+     "info: Game saved to tamsel-save.json\n", 0, {}, Look::colours, false, 1100, 300},
     // The location pill opens the travel menu and closes it again.
     {"TopBarLocationButton", {}, 100, 23, clickTap, heldClick, Effect::pictureCycle, "", "", 2, {30, 70, 280, 280},
      Look::colours, false},
+    {"TopBarLocationButtonThenAway", {}, 100, 23, clickTap, heldClick, Effect::pictureCycle, "", "", 2,
+     {30, 70, 280, 280}, Look::colours, false, 1100, 300},
     // The action bar's tool button opens the tools popup and closes it again.
     {"ActionBarToolButton", {}, 551, 682, clickTap, heldClick, Effect::pictureCycle, "", "", 2, {474, 489, 178, 160},
      Look::colours, false},
@@ -127,6 +134,20 @@ protected:
     // Runs xdotool words on the suite's display; whether they were all sent.
     static bool sent(const std::vector<std::string>& words) { return xdo(words).exitStatus == 0; }
 
+    // A tap of the case, with the moves onto its point and away after it when it has them, all in one go.
+    std::vector<std::string> tapWords(const TapCase& c, const std::vector<std::string>& tap) const
+    {
+        if (c.awayX < 0) return tap;
+        const auto moveWords = [&](int x, int y) {
+            return std::vector<std::string>{"mousemove", "--window", game.window, std::to_string(x), std::to_string(y)};
+        };
+        std::vector<std::string> words = moveWords(c.pointerX, c.pointerY);
+        words.insert(words.end(), tap.begin(), tap.end());
+        const std::vector<std::string> away = moveWords(c.awayX, c.awayY);
+        words.insert(words.end(), away.begin(), away.end());
+        return words;
+    }
+
     // How often the game's log holds the text.
     int linesInLog(const TapCase& c) const { return occurrences(gameOutput(game), c.logText); }
 
@@ -136,12 +157,12 @@ protected:
     {
         const int before = linesInLog(c);
         for (int tap = 1; tap <= tapsInARow; ++tap) {
-            ASSERT_TRUE(sent(c.tap));
+            ASSERT_TRUE(sent(tapWords(c, c.tap)));
             ASSERT_TRUE(waitForLog(game, c.logText, before + tap))
                 << "tap " << tap << " of " << tapsInARow << " had no effect";
             EXPECT_EQ(linesInLog(c), before + tap) << "tap " << tap;
         }
-        ASSERT_TRUE(sent(c.heldTap));
+        ASSERT_TRUE(sent(tapWords(c, c.heldTap)));
         ASSERT_TRUE(waitForLog(game, c.logText, before + tapsInARow + 1));
         EXPECT_EQ(linesInLog(c), before + tapsInARow + 1);
     }
@@ -152,7 +173,7 @@ protected:
         const std::filesystem::path file = std::filesystem::path(game.directory) / c.file;
         for (int tap = 1; tap <= tapsInARow; ++tap) {
             std::filesystem::remove(file);
-            ASSERT_TRUE(sent(c.tap));
+            ASSERT_TRUE(sent(tapWords(c, c.tap)));
             ASSERT_FALSE(waitForFile(file).empty()) << "tap " << tap << " of " << tapsInARow << " had no effect";
         }
     }
@@ -220,11 +241,11 @@ protected:
         looks[0] = windowPicture();
         ASSERT_NE(looks[0].data, nullptr);
         for (int step = 1; step < c.states; ++step) {
-            ASSERT_TRUE(sent(c.heldTap));
+            ASSERT_TRUE(sent(tapWords(c, c.heldTap)));
             looks[static_cast<size_t>(step)] = waitForNewLook(c, looks[static_cast<size_t>(step) - 1]);
             ASSERT_NE(looks[static_cast<size_t>(step)].data, nullptr) << "held tap " << step << " changed nothing";
         }
-        ASSERT_TRUE(sent(c.heldTap));
+        ASSERT_TRUE(sent(tapWords(c, c.heldTap)));
         ASSERT_TRUE(waitForStep(c, 0)) << "the held taps did not come round the cycle";
     }
 
@@ -239,7 +260,7 @@ protected:
         int clockBefore = -1;
         for (int tap = 1; tap <= c.states; ++tap) {
             clockBefore = clockPhaseNow();
-            ASSERT_TRUE(sent(c.heldTap));
+            ASSERT_TRUE(sent(tapWords(c, c.heldTap)));
             ASSERT_TRUE(seeAFrame()) << "no frame read held tap " << tap;
             Image& look = looks[static_cast<size_t>(tap % c.states)];
             look = windowPicture();
@@ -269,7 +290,7 @@ protected:
         int step = 0;
         for (int tap = 1; tap <= tapsInARow + c.states; ++tap) {
             const bool held = tap > tapsInARow;
-            ASSERT_TRUE(sent(held ? c.heldTap : c.tap));
+            ASSERT_TRUE(sent(tapWords(c, held ? c.heldTap : c.tap)));
             const int next = (step + 1) % c.states;
             const bool alike = looksAlike(c, step, next);
             step = next;

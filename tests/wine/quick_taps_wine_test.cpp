@@ -1,32 +1,41 @@
 // Zero-hold taps and clicks on tamsel.exe under wine: every one takes effect,
-// as on Linux.
+// as on Linux, one at a time and in bursts that reach the game in one poll.
 
 #include "quick_taps.h"
+#include "tap_bursts.h"
 #include "wine_runner.h"
 
-namespace quick_taps {
+namespace {
 
-class QuickTapsOnTamselExe : public QuickTaps {
+// Wine's prefix for a suite that plays tamsel.exe, made once and its server ended after the suite.
+template <typename Suite>
+class UnderWine : public Suite {
 protected:
     static void SetUpTestSuite()
     {
-        QuickTaps::SetUpTestSuite();
+        Suite::SetUpTestSuite();
         wineReady = prepareWine();
     }
     static void TearDownTestSuite()
     {
         stopWine();
-        QuickTaps::TearDownTestSuite();
+        Suite::TearDownTestSuite();
     }
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(QuickTaps::SetUp());
+        ASSERT_NO_FATAL_FAILURE(Suite::SetUp());
         ASSERT_TRUE(std::filesystem::exists(windowsGameBinary())) << windowsGameBinary() << " is missing: make windows builds it";
         ASSERT_TRUE(wineReady) << "wine could not make its prefix";
     }
 
     inline static bool wineReady = false;
 };
+
+}   // namespace
+
+namespace quick_taps {
+
+class QuickTapsOnTamselExe : public UnderWine<QuickTaps> {};
 
 TEST_P(QuickTapsOnTamselExe, TenInARowEachTakeEffect)
 {
@@ -36,3 +45,15 @@ TEST_P(QuickTapsOnTamselExe, TenInARowEachTakeEffect)
 INSTANTIATE_TEST_SUITE_P(Taps, QuickTapsOnTamselExe, testing::ValuesIn(tapCases), caseName);
 
 }   // namespace quick_taps
+
+namespace tap_bursts {
+
+class TapBurstsOnTamselExe : public UnderWine<TapBursts> {};
+
+// The smaller bursts: the same latch code as on Linux, which the Linux suite takes through the largest.
+TEST_F(TapBurstsOnTamselExe, EveryClickOfEachBurstCountsInOrder)
+{
+    runBursts(windowsGameCommand({"--test-frames", "100000"}), {33, 64, 100});
+}
+
+}   // namespace tap_bursts
