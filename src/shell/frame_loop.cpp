@@ -10,6 +10,7 @@
 #include "shell/player_input.h"
 #include "shell/step_driver.h"
 #include "shell/ui_actions.h"
+#include "shell/window_present.h"
 
 // Reads the frame's input once, lets the keys and the pointer change what this
 // frame shows, steps the world, draws, and only then carries out what the
@@ -27,7 +28,7 @@ void runFrameLoop(Game& game, std::optional<uint32_t> frameLimit)
         const FrameActions actions = drawCanvasFrame(game, input.pointer, input.leftPressed, input.wallClock);
         // "Quit": this frame is neither presented nor counted.
         if (applyFrameActions(game, requests, actions, input.pointer)) return;
-        presentCanvas(game.canvas, input.letterbox, input.windowWidth);
+        presentCanvas(game.present, game.canvas, input.letterbox, input.windowWidth, GetFPS());
 
         game.loop.framesPresented += 1;
         if (frameLimit && game.loop.framesPresented >= *frameLimit) {
