@@ -431,13 +431,13 @@ static void printSpread(const char* what, const std::vector<double>& values, boo
 // the median and the worst state of each figure.
 static void printTable(const BenchStates& list, const std::vector<StateSamples>& samples, bool compared)
 {
-    std::printf("%-30s %7s %8s %8s %7s %8s", "state", "fps@60", "cpu ms", "main ms", "p99 ms", "allocs");
+    std::printf("%-32s %7s %8s %8s %7s %8s", "state", "fps@60", "cpu ms", "main ms", "p99 ms", "allocs");
     if (compared) std::printf(" | %7s %8s %8s | %6s %6s", "fps@60", "cpu ms", "main ms", "cpu x", "main x");
     std::printf("\n");
     std::vector<double> fps, cpu, mainThread, baseFps, baseCpu, baseMain, cpuRatio, mainRatio;
     for (int i = 0; i < list.count; ++i) {
         const StateFigures tree = figuresOf(samples[i].tree);
-        std::printf("%-30s %7.1f %8.2f %8.2f %7.1f %8.1f", list.states[i].name, tree.fps, tree.cpuMs,
+        std::printf("%-32s %7.1f %8.2f %8.2f %7.1f %8.1f", list.states[i].name, tree.fps, tree.cpuMs,
                     tree.mainThreadMs, tree.p99Ms, tree.allocations);
         fps.push_back(tree.fps);
         cpu.push_back(tree.cpuMs);
