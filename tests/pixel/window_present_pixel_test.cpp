@@ -18,22 +18,6 @@
 
 namespace {
 
-// A different colour in each corner over a gradient, fine stripes and a
-// translucent disc, so that a shift, a flip, a swapped channel or a blend shows.
-void drawMarkedCanvas(const RenderTexture2D& canvas, Color corner)
-{
-    beginCanvasDrawing(canvas);
-    ClearBackground({234, 245, 235, 255});
-    DrawRectangleGradientH(0, 0, 1280, 720, {20, 40, 200, 255}, {200, 180, 20, 255});
-    DrawRectangle(0, 0, 40, 30, corner);
-    DrawRectangle(1240, 0, 40, 30, {0, 255, 0, 255});
-    DrawRectangle(0, 690, 40, 30, {255, 255, 255, 255});
-    DrawRectangle(1240, 690, 40, 30, {0, 0, 255, 255});
-    for (int x = 600; x < 680; x += 2) DrawRectangle(x, 300, 1, 120, BLACK);
-    DrawCircle(640, 360, 100.0f, {255, 255, 255, 120});
-    endCanvasDrawing();
-}
-
 // What the X server shows in the window now; nothing while it is not on the screen.
 WindowPixels shownPicture()
 {
