@@ -148,9 +148,11 @@ static bool presentThroughSharedMemory(WindowPresent& present, const RenderTextu
 PresentRoute presentCanvas(WindowPresent& present, const RenderTexture2D& canvas, const Letterbox& letterbox,
                            float windowWidth, int framesPerSecond)
 {
+    present.lastRoute = PresentRoute::sharedMemory;
     if (fitsSharedMemory(present, canvas, letterbox) &&
         presentThroughSharedMemory(present, canvas, letterbox, windowWidth, framesPerSecond))
         return PresentRoute::sharedMemory;
+    present.lastRoute = PresentRoute::glCopy;
     BeginDrawing();
     drawWindowPicture(canvas, letterbox, windowWidth, framesPerSecond);
     EndDrawing();

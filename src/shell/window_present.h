@@ -20,6 +20,7 @@ struct WindowPresent {
     bool rendererChecked = false;      // the GL context was asked what it is
     bool rendererSuits = false;        // the software rasteriser, able to read rows top-down
     bool imageRefused = false;         // the window system gave no image: GL from then on
+    PresentRoute lastRoute = PresentRoute::glCopy;   // the route of the frame shown now
 };
 
 // Shows one frame in the window, with `framesPerSecond` in its corner, and

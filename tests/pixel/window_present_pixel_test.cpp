@@ -7,12 +7,14 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "canvas_capture.h"
 #include "own_window.h"
 #include "shell/canvas_drawing.h"
 #include "shell/letterbox.h"
+#include "shell/snapshot.h"
 #include "shell/window_present.h"
 #include "window_picture.h"
 
@@ -148,5 +150,30 @@ TEST_F(WindowPresentTest, TheFrameRateTextFollowsEachFrame)
         EXPECT_GT(frameRateTextPixels(shown), 10);
         if (!previous.rgba.empty()) EXPECT_GT(differingPixels(previous, shown), 0);
         previous = shown;
+    }
+}
+
+// The photo key's snapshot is the picture the window shows, whichever route it took there.
+TEST_F(WindowPresentTest, TheSnapshotHoldsWhatTheWindowShows)
+{
+    for (const PresentCase& c : {presentCases[1], presentCases[5]}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        ASSERT_TRUE(showWindowAt(c.width, c.height));
+        const Letterbox letterbox = computeLetterbox(static_cast<float>(c.width), static_cast<float>(c.height));
+        drawMarkedCanvas(canvas);
+        ASSERT_EQ(presentCanvas(present, canvas, letterbox, static_cast<float>(GetScreenWidth()), 60), c.route);
+        const WindowPixels shown = shownPicture();
+        ASSERT_TRUE(writeSnapshot(present));
+        Image photo = LoadImage(snapshotFileName);
+        std::filesystem::remove(snapshotFileName);
+        ASSERT_NE(photo.data, nullptr);
+        ImageFormat(&photo, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+        WindowPixels snapshot;
+        snapshot.width = photo.width;
+        snapshot.height = photo.height;
+        const auto* bytes = static_cast<const unsigned char*>(photo.data);
+        snapshot.rgba.assign(bytes, bytes + 4 * static_cast<size_t>(photo.width) * photo.height);
+        UnloadImage(photo);
+        EXPECT_EQ(differingPixels(shown, snapshot), 0);
     }
 }
