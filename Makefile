@@ -63,9 +63,10 @@ test: unit-test sanitize-test e2e-test windows-test
 $(BENCH_DIR)/build.ninja: | deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAMSEL_BENCHMARKS=ON -DBUILD_TESTING=OFF
 
+# The frame cost beside another revision's, interleaved in one run: make bench BASE=<revision>
 bench: deps $(BENCH_DIR)/build.ninja
 	cmake --build $(BENCH_DIR) -j $(JOBS)
-	bash bench/run-benchmarks.sh $(BENCH_DIR)
+	JOBS=$(JOBS) bash bench/run-benchmarks.sh $(BENCH_DIR) $(BASE)
 
 # Every picture against the same pictures drawn by another revision (default:
 # the merge base with main): make compare-pictures BASE=<revision>

@@ -1,20 +1,24 @@
-// The cost of one frame of the game, through the game's own frame loop, against
-// a bare loop that only clears the canvas and presents it exactly as the game
-// does at this window size (a copy of its pixels at scale 1, a textured quad
-// elsewhere), all in one run and interleaved, so that background load weighs on
-// both alike. The states are the game's start and every location in every
-// phase of the day in clear weather, rain and snow, in the season of the real
-// month, with every care item placed and every heart slot live. Per state: CPU
-// time of the whole process (the GL rasteriser's threads included) against the
-// bare loop's, the frames per second and the 95th and 99th percentile frame
-// times at the 60 FPS target, heap allocations of the whole process (the GL
-// driver's included) and page faults.
+// The cost of one frame of the game, through the game's own frame loop, for the
+// game's start and every location in every phase of the day in clear weather,
+// rain and snow, in the season of the real month, with every care item placed
+// and every heart slot live. Per state: the frames per second at the 60 FPS
+// target, the CPU time of a frame for the whole process (the GL rasteriser's
+// threads included) and for the main thread alone (its own thread clock: what a
+// machine with a GPU pays), the 99th percentile frame time, and heap
+// allocations of the whole process (the GL driver's included).
+//
+// With FRAME_COST_BASE naming the same program built on another revision, that
+// program runs beside this one and takes its turn at every state of every
+// round, so that background load weighs on both alike, and its figures stand
+// beside these. The other program is driven through its standard input and
+// output (FRAME_COST_SERVE=1): one line per sample asked, one line per result.
 // Run it through frame_cost.sh, which gives it a private Xvfb.
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -26,12 +30,9 @@
 #include "platform/process_allocator.h"
 #include "raylib.h"
 #include "render/rasteriser/canvas_tint_pass.h"
-#include "render/rasteriser/colour_clear.h"
-#include "render/text/font_manager.h"
 #include "render/rasteriser/untextured_shader.h"
-#include "shell/canvas_drawing.h"
+#include "render/text/font_manager.h"
 #include "shell/frame_loop.h"
-#include "shell/letterbox.h"
 #include "world/care_items.h"
 #include "world/clock_rules.h"
 #include "world/location_setup.h"
@@ -87,10 +88,9 @@ int posix_memalign(void** block, size_t alignment, size_t size)
 
 // The process's counters at one moment.
 struct Counters {
-    double cpuSeconds = 0.0;   // the whole process, every thread
-    double wallSeconds = 0.0;
+    double cpuSeconds = 0.0;          // the whole process, every thread
+    double mainThreadSeconds = 0.0;   // the thread that runs the frame loop
     unsigned long long allocations = 0;
-    long pageFaults = 0;
 };
 
 // Seconds on a clock.
@@ -101,51 +101,27 @@ static double secondsOf(clockid_t clock)
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// Read on the main thread, so that its thread clock is the frame loop's.
 static Counters readCounters()
 {
     Counters counters;
     counters.cpuSeconds = secondsOf(CLOCK_PROCESS_CPUTIME_ID);
-    counters.wallSeconds = secondsOf(CLOCK_MONOTONIC);
+    counters.mainThreadSeconds = secondsOf(CLOCK_THREAD_CPUTIME_ID);
     counters.allocations = heapAllocations.load(std::memory_order_relaxed);
-    rusage usage = {};
-    getrusage(RUSAGE_SELF, &usage);
-    counters.pageFaults = usage.ru_minflt + usage.ru_majflt;
     return counters;
 }
 
-// The cost of one frame, averaged over one sample of frames.
-struct FrameCost {
+// One sample of one state: the cost of a frame, averaged over frames as fast as
+// they come, and the wall time of each frame at the 60 FPS target.
+struct Sample {
     double cpuMs = 0.0;
-    double wallMs = 0.0;
+    double mainThreadMs = 0.0;
     double allocations = 0.0;
-    double pageFaults = 0.0;
+    std::vector<double> pacedFrameMs;
 };
 
-static FrameCost perFrame(const Counters& start, const Counters& end, int frames)
-{
-    const double n = static_cast<double>(frames);
-    return {(end.cpuSeconds - start.cpuSeconds) * 1000.0 / n, (end.wallSeconds - start.wallSeconds) * 1000.0 / n,
-            static_cast<double>(end.allocations - start.allocations) / n,
-            static_cast<double>(end.pageFaults - start.pageFaults) / n};
-}
-
-// The bare loop: the canvas cleared, then shown as the game's frame loop shows
-// it, with the same frame-rate text.
-static void runBareFrames(const RenderTexture2D& canvas, int frames)
-{
-    for (int frame = 0; frame < frames; ++frame) {
-        beginCanvasDrawing(canvas);
-        clearColourOnly({234, 245, 235, 255});
-        endCanvasDrawing();
-        const float windowWidth = static_cast<float>(GetScreenWidth());
-        presentCanvas(canvas, computeLetterbox(windowWidth, static_cast<float>(GetScreenHeight())), windowWidth);
-    }
-}
-
-// One measured state: the bare loop, the game's start, or a location in a
-// phase and a weather, busy.
+// One measured state: the game's start, or a location in a phase and a weather, busy.
 struct BenchState {
-    bool bare = false;
     bool start = false;
     Location location = Location::garden;
     DayPhase phase = DayPhase::day;
@@ -204,17 +180,16 @@ static void fillHearts(ParticlePool& pool)
     }
 }
 
-// The bare loop, the start, then every location x phase x weather.
+// The start, then every location x phase x weather.
 static constexpr int matrixStates = locationCount * dayPhaseCount * weatherCount;
-static constexpr int stateCapacity = 2 + matrixStates;
+static constexpr int stateCapacity = 1 + matrixStates;
 
 struct BenchStates {
     BenchState states[stateCapacity] = {};
     int count = 0;
 };
 
-// Whether a state's name holds the filter (none: every state); the bare loop
-// and the start are always measured.
+// Whether a state's name holds the filter (none: every state); the start is always measured.
 static bool wanted(const char* name, const char* filter)
 {
     return filter == nullptr || *filter == '\0' || std::strstr(name, filter) != nullptr;
@@ -223,10 +198,6 @@ static bool wanted(const char* name, const char* filter)
 static BenchStates benchStates(const char* filter)
 {
     BenchStates list;
-    BenchState bare;
-    bare.bare = true;
-    std::snprintf(bare.name, sizeof bare.name, "bare clear + present");
-    list.states[list.count++] = bare;
     BenchState start;
     start.start = true;
     std::snprintf(start.name, sizeof start.name, "default start");
@@ -253,48 +224,138 @@ static void prepareState(Game& game, const BenchState& state)
     if (!state.start) fillHearts(game.particles);
 }
 
-// Frames of a state, as many as asked.
-static void runFrames(Game& game, const BenchState& state, int frames)
+// Frames of the game's own loop, as many as asked.
+static void runFrames(Game& game, int frames)
 {
-    if (state.bare) {
-        runBareFrames(game.canvas, frames);
-        return;
-    }
     game.loop.framesPresented = 0;
     runFrameLoop(game, static_cast<uint32_t>(frames));
 }
 
-// One sample of a state as fast as it goes: a few frames to settle, then the measured ones.
-static FrameCost measureUnpaced(Game& game, const BenchState& state, int frames)
+// One sample of a state: a few frames to settle, the measured frames as fast as
+// they go, then frames at the 60 FPS target as a player gets them.
+static Sample measureState(Game& game, const BenchState& state, int frames, int pacedFrames)
 {
     static constexpr int settleFrames = 10;
-    if (!state.bare) prepareState(game, state);
-    runFrames(game, state, settleFrames);
+    Sample sample;
+    prepareState(game, state);
+    runFrames(game, settleFrames);
     const Counters start = readCounters();
-    runFrames(game, state, frames);
-    return perFrame(start, readCounters(), frames);
-}
+    runFrames(game, frames);
+    const Counters end = readCounters();
+    const double n = static_cast<double>(frames);
+    sample.cpuMs = (end.cpuSeconds - start.cpuSeconds) * 1000.0 / n;
+    sample.mainThreadMs = (end.mainThreadSeconds - start.mainThreadSeconds) * 1000.0 / n;
+    sample.allocations = static_cast<double>(end.allocations - start.allocations) / n;
 
-// Frames of a state at the 60 FPS target, as a player gets them; each frame's
-// wall time is kept.
-static void measurePaced(Game& game, const BenchState& state, int frames, std::vector<double>& frameMs)
-{
     SetTargetFPS(60);
-    if (!state.bare) prepareState(game, state);
-    runFrames(game, state, 5);
-    for (int frame = 0; frame < frames; ++frame) {
+    prepareState(game, state);
+    runFrames(game, 5);
+    for (int frame = 0; frame < pacedFrames; ++frame) {
         const double before = secondsOf(CLOCK_MONOTONIC);
-        runFrames(game, state, 1);
-        frameMs.push_back((secondsOf(CLOCK_MONOTONIC) - before) * 1000.0);
+        runFrames(game, 1);
+        sample.pacedFrameMs.push_back((secondsOf(CLOCK_MONOTONIC) - before) * 1000.0);
     }
-    SetTargetFPS(0);
+    SetTargetFPS(0);   // frames as fast as they come
+    return sample;
 }
 
-// Everything gathered about one state over the rounds.
+// A sample as one line of text, and back.
+static void writeSample(FILE* out, const Sample& sample)
+{
+    std::fprintf(out, "%.6f %.6f %.3f %zu", sample.cpuMs, sample.mainThreadMs, sample.allocations,
+                 sample.pacedFrameMs.size());
+    for (double ms : sample.pacedFrameMs) std::fprintf(out, " %.4f", ms);
+    std::fprintf(out, "\n");
+    std::fflush(out);
+}
+
+static bool parseSample(const char* line, Sample& sample)
+{
+    char* rest = nullptr;
+    sample.cpuMs = std::strtod(line, &rest);
+    sample.mainThreadMs = std::strtod(rest, &rest);
+    sample.allocations = std::strtod(rest, &rest);
+    const long count = std::strtol(rest, &rest, 10);
+    if (count < 0) return false;
+    for (long i = 0; i < count; ++i) sample.pacedFrameMs.push_back(std::strtod(rest, &rest));
+    return rest != line;
+}
+
+// Every sample of one state, of this revision and of the one it is compared with.
 struct StateSamples {
-    std::vector<FrameCost> unpaced;
-    std::vector<double> pacedFrameMs;
+    std::vector<Sample> tree;
+    std::vector<Sample> base;
 };
+
+// The other revision's program, running beside this one.
+struct BaseProgram {
+    pid_t pid = -1;
+    FILE* requests = nullptr;
+    FILE* results = nullptr;
+};
+
+// Starts the program at `path` as a server of samples; false when it does not
+// start or measures other states than this one.
+static bool startBase(const char* path, int stateCount, BaseProgram& base)
+{
+    int toBase[2];
+    int fromBase[2];
+    if (pipe(toBase) != 0 || pipe(fromBase) != 0) return false;
+    base.pid = fork();
+    if (base.pid < 0) return false;
+    if (base.pid == 0) {
+        dup2(toBase[0], STDIN_FILENO);
+        dup2(fromBase[1], STDOUT_FILENO);
+        close(toBase[0]);
+        close(toBase[1]);
+        close(fromBase[0]);
+        close(fromBase[1]);
+        setenv("FRAME_COST_SERVE", "1", 1);
+        unsetenv("FRAME_COST_BASE");
+        execl(path, path, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(toBase[0]);
+    close(fromBase[1]);
+    base.requests = fdopen(toBase[1], "w");
+    base.results = fdopen(fromBase[0], "r");
+    char line[64] = {};
+    if (std::fgets(line, sizeof line, base.results) == nullptr) return false;
+    return std::atoi(line) == stateCount;
+}
+
+// One sample of a state measured by the other program.
+static bool askBase(BaseProgram& base, int state, int frames, int pacedFrames, Sample& sample)
+{
+    std::fprintf(base.requests, "%d %d %d\n", state, frames, pacedFrames);
+    std::fflush(base.requests);
+    static std::vector<char> line(1 << 16);
+    if (std::fgets(line.data(), static_cast<int>(line.size()), base.results) == nullptr) return false;
+    return parseSample(line.data(), sample);
+}
+
+static void stopBase(BaseProgram& base)
+{
+    if (base.requests != nullptr) std::fclose(base.requests);
+    if (base.results != nullptr) std::fclose(base.results);
+    if (base.pid > 0) waitpid(base.pid, nullptr, 0);
+}
+
+// Serves samples to the program that compares with this one, until its
+// requests end; the results go to `results`, whatever else writes to the
+// standard output.
+static void serveSamples(Game& game, const BenchStates& list, FILE* results)
+{
+    std::fprintf(results, "%d\n", list.count);
+    std::fflush(results);
+    int state = 0;
+    int frames = 0;
+    int pacedFrames = 0;
+    while (std::scanf("%d %d %d", &state, &frames, &pacedFrames) == 3) {
+        if (state < 0 || state >= list.count) break;
+        writeSample(results, measureState(game, list.states[state], frames, pacedFrames));
+    }
+}
 
 // The median of some values.
 static double median(std::vector<double> values)
@@ -312,24 +373,34 @@ static double percentile(std::vector<double> values, double share)
     return values[index];
 }
 
-static FrameCost medianCost(const std::vector<FrameCost>& samples)
-{
-    std::vector<double> cpu, wall, allocations, faults;
-    for (const FrameCost& sample : samples) {
-        cpu.push_back(sample.cpuMs);
-        wall.push_back(sample.wallMs);
-        allocations.push_back(sample.allocations);
-        faults.push_back(sample.pageFaults);
-    }
-    return {median(cpu), median(wall), median(allocations), median(faults)};
-}
+// The figures of one state from its samples: medians of the unpaced costs, the
+// pace over every paced frame.
+struct StateFigures {
+    double fps = 0.0;
+    double cpuMs = 0.0;
+    double mainThreadMs = 0.0;
+    double p99Ms = 0.0;
+    double allocations = 0.0;
+};
 
-// Frames per second over the paced frames.
-static double pacedRate(const std::vector<double>& frameMs)
+static StateFigures figuresOf(const std::vector<Sample>& samples)
 {
+    std::vector<double> cpu, mainThread, allocations, paced;
+    for (const Sample& sample : samples) {
+        cpu.push_back(sample.cpuMs);
+        mainThread.push_back(sample.mainThreadMs);
+        allocations.push_back(sample.allocations);
+        paced.insert(paced.end(), sample.pacedFrameMs.begin(), sample.pacedFrameMs.end());
+    }
+    StateFigures figures;
     double total = 0.0;
-    for (double ms : frameMs) total += ms;
-    return total > 0.0 ? 1000.0 * static_cast<double>(frameMs.size()) / total : 0.0;
+    for (double ms : paced) total += ms;
+    figures.fps = total > 0.0 ? 1000.0 * static_cast<double>(paced.size()) / total : 0.0;
+    figures.cpuMs = median(cpu);
+    figures.mainThreadMs = median(mainThread);
+    figures.p99Ms = percentile(paced, 0.99);
+    figures.allocations = median(allocations);
+    return figures;
 }
 
 // A whole number from the environment, or its default.
@@ -348,38 +419,61 @@ static void windowSizeOf(int& width, int& height)
     if (value != nullptr) std::sscanf(value, "%dx%d", &width, &height);
 }
 
-// The table: per state its medians, its ratio to the bare loop and its pace.
-static void printTable(const BenchStates& list, const std::vector<StateSamples>& samples)
+// The median and the worst of one figure over the states.
+static void printSpread(const char* what, const std::vector<double>& values, bool lowIsWorse, const char* unit)
 {
-    const double bare = medianCost(samples[0].unpaced).cpuMs;
-    std::printf("%-30s %8s %7s %8s %7s %7s %7s %8s %7s\n", "state", "cpu ms", "x bare", "wall ms", "fps@60",
-                "p95 ms", "p99 ms", "allocs", "faults");
-    int slowest = 0;
-    int costliest = 1;
+    if (values.empty()) return;
+    const auto worst = lowIsWorse ? std::min_element(values.begin(), values.end())
+                                  : std::max_element(values.begin(), values.end());
+    std::printf("  %-26s median %8.2f%s, worst %8.2f%s\n", what, median(values), unit, *worst, unit);
+}
+
+// Per state its figures, beside the other revision's when there is one, then
+// the median and the worst state of each figure.
+static void printTable(const BenchStates& list, const std::vector<StateSamples>& samples, bool compared)
+{
+    std::printf("%-32s %7s %8s %8s %7s %8s", "state", "fps@60", "cpu ms", "main ms", "p99 ms", "allocs");
+    if (compared) std::printf(" | %7s %8s %8s | %6s %6s", "fps@60", "cpu ms", "main ms", "cpu x", "main x");
+    std::printf("\n");
+    std::vector<double> fps, cpu, mainThread, baseFps, baseCpu, baseMain, cpuRatio, mainRatio;
     for (int i = 0; i < list.count; ++i) {
-        const FrameCost cost = medianCost(samples[i].unpaced);
-        const std::vector<double>& paced = samples[i].pacedFrameMs;
-        std::printf("%-30s %8.2f %7.2f %8.2f %7.1f %7.1f %7.1f %8.1f %7.1f\n", list.states[i].name, cost.cpuMs,
-                    cost.cpuMs / bare, cost.wallMs, pacedRate(paced), percentile(paced, 0.95),
-                    percentile(paced, 0.99), cost.allocations, cost.pageFaults);
-        if (i == 0) continue;
-        if (pacedRate(paced) < pacedRate(samples[slowest].pacedFrameMs) || slowest == 0) slowest = i;
-        if (cost.cpuMs > medianCost(samples[costliest].unpaced).cpuMs) costliest = i;
+        const StateFigures tree = figuresOf(samples[i].tree);
+        std::printf("%-32s %7.1f %8.2f %8.2f %7.1f %8.1f", list.states[i].name, tree.fps, tree.cpuMs,
+                    tree.mainThreadMs, tree.p99Ms, tree.allocations);
+        fps.push_back(tree.fps);
+        cpu.push_back(tree.cpuMs);
+        mainThread.push_back(tree.mainThreadMs);
+        if (compared) {
+            const StateFigures base = figuresOf(samples[i].base);
+            std::printf(" | %7.1f %8.2f %8.2f | %6.2f %6.2f", base.fps, base.cpuMs, base.mainThreadMs,
+                        tree.cpuMs / base.cpuMs, tree.mainThreadMs / base.mainThreadMs);
+            baseFps.push_back(base.fps);
+            baseCpu.push_back(base.cpuMs);
+            baseMain.push_back(base.mainThreadMs);
+            cpuRatio.push_back(tree.cpuMs / base.cpuMs);
+            mainRatio.push_back(tree.mainThreadMs / base.mainThreadMs);
+        }
+        std::printf("\n");
     }
-    const double start = medianCost(samples[1].unpaced).cpuMs;
-    std::printf("default start: %.2f ms of CPU per frame, %.2fx the bare loop's %.2f ms\n", start, start / bare,
-                bare);
-    const double most = medianCost(samples[costliest].unpaced).cpuMs;
-    std::printf("costliest state: %s, %.2f ms, %.2fx the bare loop\n", list.states[costliest].name, most,
-                most / bare);
-    std::printf("slowest state at the 60 FPS target: %s, %.1f frames per second (bare loop %.1f)\n",
-                list.states[slowest].name, pacedRate(samples[slowest].pacedFrameMs),
-                pacedRate(samples[0].pacedFrameMs));
+    std::printf("over the %d states:\n", list.count);
+    printSpread("fps@60", fps, true, "");
+    printSpread("cpu per frame", cpu, false, " ms");
+    printSpread("main thread per frame", mainThread, false, " ms");
+    if (!compared) return;
+    printSpread("base fps@60", baseFps, true, "");
+    printSpread("base cpu per frame", baseCpu, false, " ms");
+    printSpread("base main thread per frame", baseMain, false, " ms");
+    printSpread("cpu x base", cpuRatio, false, "");
+    printSpread("main thread x base", mainRatio, false, "");
 }
 
 int main()
 {
     configureProcessAllocator();
+    // A server's results keep the standard output's pipe to themselves; raylib's own lines go to the error stream.
+    const bool serving = std::getenv("FRAME_COST_SERVE") != nullptr;
+    FILE* results = serving ? fdopen(dup(STDOUT_FILENO), "w") : stdout;
+    if (serving) dup2(STDERR_FILENO, STDOUT_FILENO);
     SetTraceLogLevel(LOG_WARNING);
     SetConfigFlags(FLAG_WINDOW_HIDDEN);
     int windowWidth = 0;
@@ -397,24 +491,49 @@ int main()
     SetTextureFilter(game.canvas.texture, TEXTURE_FILTER_BILINEAR);
     game.untexturedShader = loadUntexturedShader();
 
-    const int frames = settingOf("FRAME_COST_FRAMES", 40);
-    const int pacedFrames = settingOf("FRAME_COST_PACED_FRAMES", 120);
-    const int rounds = settingOf("FRAME_COST_ROUNDS", 3);
     const BenchStates list = benchStates(std::getenv("FRAME_COST_ONLY"));
-    std::vector<StateSamples> samples(static_cast<size_t>(list.count));
-    for (int round = 0; round < rounds; ++round)
-        for (int i = 0; i < list.count; ++i) {
-            samples[i].unpaced.push_back(measureUnpaced(game, list.states[i], frames));
-            measurePaced(game, list.states[i], std::max(1, pacedFrames / rounds), samples[i].pacedFrameMs);
+    if (serving) {
+        serveSamples(game, list, results);
+    } else {
+        const int frames = settingOf("FRAME_COST_FRAMES", 40);
+        const int pacedFrames = settingOf("FRAME_COST_PACED_FRAMES", 120);
+        const int rounds = settingOf("FRAME_COST_ROUNDS", 3);
+        const int pacedPerRound = std::max(1, pacedFrames / rounds);
+        const char* basePath = std::getenv("FRAME_COST_BASE");
+        const bool compared = basePath != nullptr && *basePath != '\0';
+        BaseProgram base;
+        if (compared && !startBase(basePath, list.count, base)) {
+            std::fprintf(stderr, "error: %s did not start, or measures other states\n", basePath);
+            stopBase(base);
+            return 1;
         }
+        std::vector<StateSamples> samples(static_cast<size_t>(list.count));
+        for (int round = 0; round < rounds; ++round)
+            for (int i = 0; i < list.count; ++i) {
+                // Each goes first in every other round, so that neither always meets a warm machine.
+                Sample baseSample;
+                bool baseAnswered = true;
+                if (compared && round % 2 == 1) baseAnswered = askBase(base, i, frames, pacedPerRound, baseSample);
+                samples[i].tree.push_back(measureState(game, list.states[i], frames, pacedPerRound));
+                if (compared && round % 2 == 0) baseAnswered = askBase(base, i, frames, pacedPerRound, baseSample);
+                if (!baseAnswered) {
+                    std::fprintf(stderr, "error: %s stopped answering\n", basePath);
+                    stopBase(base);
+                    return 1;
+                }
+                if (compared) samples[i].base.push_back(baseSample);
+            }
+        stopBase(base);
 
-    const SeasonSetting season = effectiveSeason(SeasonSetting::automatic, platformClockSeconds());
-    std::printf("window %dx%d, season %s; median of %d interleaved samples of %d frames, CPU of the whole "
-                "process; %d frames at the 60 FPS target\n",
-                windowWidth, windowHeight, seasonDisplayNames[tagOf(season)], rounds, frames,
-                rounds * std::max(1, pacedFrames / rounds));
-    std::printf("steady tints in one pass: %s\n", canvasTintsInOnePass() ? "yes" : "no, one by one");
-    printTable(list, samples);
+        const SeasonSetting season = effectiveSeason(SeasonSetting::automatic, platformClockSeconds());
+        std::printf("window %dx%d, season %s; medians of %d interleaved samples of %d frames as fast as they go "
+                    "(CPU of the whole process and of the main thread); %d frames at the 60 FPS target\n",
+                    windowWidth, windowHeight, seasonDisplayNames[tagOf(season)], rounds, frames,
+                    rounds * pacedPerRound);
+        std::printf("steady tints in one pass: %s\n", canvasTintsInOnePass() ? "yes" : "no, one by one");
+        if (compared) std::printf("left: this tree; right: %s\n", basePath);
+        printTable(list, samples, compared);
+    }
 
     UnloadShader(game.untexturedShader);
     UnloadRenderTexture(game.canvas);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The CPU cost and the pace of one frame of the game's start and of every
-# location in every phase and weather under a private Xvfb (Mesa's software GL),
-# against a bare loop that only clears the same canvas and presents it as the
-# game does, all measured in one run.
+# The pace and the CPU cost of one frame of the game's start and of every
+# location in every phase and weather under a private Xvfb (Mesa's software GL);
+# with a base revision, the same program built on that revision's game runs
+# beside it, interleaved state by state in one run, and its figures stand beside.
 #   FRAME_COST_FRAMES         frames of each unpaced sample (40)
 #   FRAME_COST_PACED_FRAMES   frames of each state at the 60 FPS target (120)
 #   FRAME_COST_ROUNDS         interleaved rounds (3)
@@ -11,12 +11,39 @@
 # The frames are drawn on two cores, the machine without a GPU that the goals
 # are set for; FRAME_COST_CORES picks others ("0,1"; "all" for no limit).
 # LP_NUM_THREADS sets Mesa's rasteriser threads (one per pinned core).
-#   bash bench/frame_cost.sh BENCH_BUILD_DIR
+#   bash bench/frame_cost.sh BENCH_BUILD_DIR [BASE_REVISION]
 set -euo pipefail
 
-build_dir="${1:?usage: frame_cost.sh BENCH_BUILD_DIR}"
+build_dir="${1:?usage: frame_cost.sh BENCH_BUILD_DIR [BASE_REVISION]}"
+base="${2:-}"
 program="$build_dir/bench/frame_cost"
 [ -x "$program" ] || { echo "error: $program is not built (configure with -DTAMSEL_BENCHMARKS=ON)" >&2; exit 1; }
+
+# The base revision's game with this revision's bench program, in a checkout and
+# a build kept beside the bench build, so that the next run only rebuilds what changed.
+if [ -n "$base" ]; then
+    root="$(cd "$(dirname "$0")/.." && pwd)"
+    build_dir="$(cd "$build_dir" && pwd)"
+    base_tree="$build_dir/base-tree"
+    base_build="$build_dir/base-build"
+    git -C "$root" worktree prune
+    if [ ! -d "$base_tree" ]; then
+        git -C "$root" worktree add --detach "$base_tree" "$base" >/dev/null
+        ln -s "$(readlink -f "$root/.deps")" "$base_tree/.deps"
+    fi
+    git -C "$base_tree" checkout --quiet --force --detach "$(git -C "$root" rev-parse "$base")"
+    git -C "$base_tree" clean --quiet -fd -e .deps
+    cp -r "$root/assets/fonts/." "$base_tree/assets/fonts/"
+    cp "$root/bench/"* "$base_tree/bench/"
+    grep -q TAMSEL_BENCHMARKS "$base_tree/CMakeLists.txt" \
+        || { echo "error: revision $base has no benchmarks to build" >&2; exit 1; }
+    echo "building the bench on $base ($(git -C "$root" rev-parse --short "$base"))"
+    cmake -S "$base_tree" -B "$base_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAMSEL_BENCHMARKS=ON \
+        -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$base_build" -j "${JOBS:-4}" --target frame_cost | grep -E "error|FAILED" -A5 || true
+    [ -x "$base_build/bench/frame_cost" ] || { echo "error: the bench did not build on $base" >&2; exit 1; }
+    export FRAME_COST_BASE="$base_build/bench/frame_cost"
+fi
 
 # A private X server; it prints the display number it took once it is ready.
 display_file="$(mktemp)"

@@ -59,6 +59,51 @@ void drawRotatedEllipse(float centerX, float centerY, float radiusX, float radiu
     drawFilledFan(points, 16, colour);
 }
 
+CircleRim circleRim(float radius)
+{
+    if (radius <= 0.0f) radius = 0.1f;   // as raylib keeps a circle from vanishing
+    CircleRim rim;
+    for (int k = 0; k < CircleRim::points; ++k) {
+        // Read through a volatile, so that the compiler cannot work the sine out
+        // itself, more precisely than the library raylib calls.
+        volatile float angle = DEG2RAD * static_cast<float>(10 * k);
+        float sine = 0.0f;
+        float cosine = 0.0f;
+        sincosf(angle, &sine, &cosine);
+        rim.dx[k] = cosine * radius;
+        rim.dy[k] = sine * radius;
+    }
+    return rim;
+}
+
+void drawCircleOnRim(int centerX, int centerY, const CircleRim& rim, Color colour)
+{
+    const float x = static_cast<float>(centerX);
+    const float y = static_cast<float>(centerY);
+    const Texture2D shapes = GetShapesTexture();
+    const Rectangle area = GetShapesTextureRectangle();
+    const float left = area.x / shapes.width;
+    const float top = area.y / shapes.height;
+    const float right = (area.x + area.width) / shapes.width;
+    const float bottom = (area.y + area.height) / shapes.height;
+    rlSetTexture(shapes.id);
+    rlBegin(RL_QUADS);
+    // Each quad two segments: the centre, then the rim 20, 10 and 0 degrees on from the quad's start.
+    for (int k = 0; k + 2 < CircleRim::points; k += 2) {
+        rlColor4ub(colour.r, colour.g, colour.b, colour.a);
+        rlTexCoord2f(left, top);
+        rlVertex2f(x, y);
+        rlTexCoord2f(right, top);
+        rlVertex2f(x + rim.dx[k + 2], y + rim.dy[k + 2]);
+        rlTexCoord2f(right, bottom);
+        rlVertex2f(x + rim.dx[k + 1], y + rim.dy[k + 1]);
+        rlTexCoord2f(left, bottom);
+        rlVertex2f(x + rim.dx[k], y + rim.dy[k]);
+    }
+    rlEnd();
+    rlSetTexture(0);
+}
+
 // From here on shapes replace the pixels under them; what came before is
 // drawn first, blended as it was.
 static void beginUnblendedShapes()

@@ -25,8 +25,7 @@ void endCanvasDrawing()
     EndTextureMode();
 }
 
-// Whether the canvas lands on the window's pixels one to one.
-static bool landsOnWholePixels(const Letterbox& letterbox)
+bool landsOnWholePixels(const Letterbox& letterbox)
 {
     return letterbox.scale == 1.0f && letterbox.offsetX == std::floor(letterbox.offsetX) &&
            letterbox.offsetY == std::floor(letterbox.offsetY);
@@ -55,11 +54,10 @@ void drawCanvasInWindow(const RenderTexture2D& canvas, const Letterbox& letterbo
     DrawTexturePro(texture, source, target, {0.0f, 0.0f}, 0.0f, WHITE);
 }
 
-// The frame-rate text in the window's top right corner, at a fixed size.
-static void drawFrameRateText(float windowWidth)
+void drawFrameRateText(float windowWidth, int framesPerSecond)
 {
     char text[32];
-    const int length = std::snprintf(text, sizeof text, "FPS: %d", GetFPS());
+    const int length = std::snprintf(text, sizeof text, "FPS: %d", framesPerSecond);
     const char* shown = (length >= 0 && length < static_cast<int>(sizeof text)) ? text : "FPS: 60";
     const Color colour = {100, 200, 100, 220};
     const Font* font = fontManagerRef != nullptr ? activeFont(*fontManagerRef) : nullptr;
@@ -74,11 +72,13 @@ static bool coversWindow(const RenderTexture2D& canvas, const Letterbox& letterb
            canvas.texture.width == GetRenderWidth() && canvas.texture.height == GetRenderHeight();
 }
 
-void presentCanvas(const RenderTexture2D& canvas, const Letterbox& letterbox, float windowWidth)
+void drawWindowPicture(const RenderTexture2D& canvas, const Letterbox& letterbox, float windowWidth,
+                       int framesPerSecond, WindowRegion region)
 {
-    BeginDrawing();
+    // The scissor limits the clear, the copy and the text alike, each pixel drawn as without it.
+    if (region.width > 0) BeginScissorMode(region.x, region.y, region.width, region.height);
     if (!coversWindow(canvas, letterbox)) clearColourOnly({22, 22, 28, 255});
     drawCanvasInWindow(canvas, letterbox);
-    drawFrameRateText(windowWidth);
-    EndDrawing();
+    drawFrameRateText(windowWidth, framesPerSecond);
+    if (region.width > 0) EndScissorMode();
 }

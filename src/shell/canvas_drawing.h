@@ -14,6 +14,20 @@ void endCanvasDrawing();
 // costs the software rasteriser far less than drawing it as a texture.
 void drawCanvasInWindow(const RenderTexture2D& canvas, const Letterbox& letterbox);
 
-// One frame of the window: the letterbox bars, the canvas in its place and the
-// frame rate in the top right corner, then the swap.
-void presentCanvas(const RenderTexture2D& canvas, const Letterbox& letterbox, float windowWidth);
+// The frame-rate text, "FPS: " and the rate, in the window's top right corner at a fixed size.
+void drawFrameRateText(float windowWidth, int framesPerSecond);
+
+// The letterbox bars, the canvas in its place and the frame-rate text, drawn
+// into the window's back buffer; without a region (width 0) the whole window,
+// else only that rectangle of window pixels from the top left.
+struct WindowRegion {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+void drawWindowPicture(const RenderTexture2D& canvas, const Letterbox& letterbox, float windowWidth,
+                       int framesPerSecond, WindowRegion region = {});
+
+// Whether the canvas lands on the window's pixels one to one.
+bool landsOnWholePixels(const Letterbox& letterbox);

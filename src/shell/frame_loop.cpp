@@ -12,6 +12,7 @@
 #include "shell/player_input.h"
 #include "shell/step_driver.h"
 #include "shell/ui_actions.h"
+#include "shell/window_present.h"
 
 FrameStart startFrame(Game& game, const FrameInput& input)
 {
@@ -38,7 +39,7 @@ void runFrameLoop(Game& game, std::optional<uint32_t> frameLimit)
         const FrameActions actions = drawCanvasFrame(game, input.pointer, input.leftPressed, start.moment);
         // "Quit": this frame is neither presented nor counted.
         if (applyFrameActions(game, start.requests, actions, input.pointer, start.moment)) return;
-        presentCanvas(game.canvas, input.letterbox, input.windowWidth);
+        presentCanvas(game.present, game.canvas, input.letterbox, input.windowWidth, GetFPS());
 
         game.loop.framesPresented += 1;
         if (frameLimit && game.loop.framesPresented >= *frameLimit) {

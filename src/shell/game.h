@@ -10,6 +10,7 @@
 #include "shell/particles.h"
 #include "shell/settings.h"
 #include "shell/sound_bank.h"
+#include "shell/window_present.h"
 #include "world/badges.h"
 #include "world/petting.h"
 #include "world/world.h"
@@ -28,6 +29,7 @@ struct LoopValues {
 struct Game {
     FontManager fonts;
     RenderTexture2D canvas = {};
+    WindowPresent present;          // how the canvas reaches the window
     Shader untexturedShader = {};   // for the canvas layers without text
     World world;
     SoundBank sounds;

@@ -69,6 +69,7 @@ static void shutDown(Game& game)
     if (IsAudioDeviceReady()) CloseAudioDevice();
     UnloadShader(game.untexturedShader);
     releasePredrawnGradients();
+    releaseWindowPresent(game.present);
     UnloadRenderTexture(game.canvas);
     unloadFonts(game.fonts);
     CloseWindow();

@@ -22,7 +22,7 @@ void carryOutPlayerRequests(Game& game, const PlayerRequests& requests)
     if (requests.photo) {
         // The shutter sounds first; only a photo that reached the disk counts.
         playSoundEffect(game.sounds, SoundEffect::shutter, 0.55f, game.settings.muteAll);
-        if (writeSnapshot()) countPhoto(game.badges);
+        if (writeSnapshot(game.present)) countPhoto(game.badges);
     }
     if (requests.melody) playSoundEffect(game.sounds, SoundEffect::melody, 0.45f, game.settings.muteAll);
 }

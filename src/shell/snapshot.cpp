@@ -13,10 +13,38 @@
 #include "raylib.h"
 #include "rlgl.h"
 
-// The window's picture at the size raylib's screenshot takes: the render size,
-// scaled on a high-DPI window.
-static Image readWindowPicture()
+// The picture of a frame shown through the window image: its pixels, red,
+// green, blue and opaque, as a screenshot holds them.
+static Image copyWindowImage(const WindowImage& image)
 {
+    Image picture = {};
+    auto* pixels = static_cast<unsigned char*>(MemAlloc(static_cast<unsigned int>(image.width * image.height * 4)));
+    if (pixels == nullptr) return picture;
+    for (int y = 0; y < image.height; ++y) {
+        const unsigned char* from = image.pixels + 4 * static_cast<long>(y) * image.rowPixels;
+        unsigned char* to = pixels + 4 * static_cast<long>(y) * image.width;
+        for (int x = 0; x < image.width; ++x, from += 4, to += 4) {
+            to[0] = from[2];
+            to[1] = from[1];
+            to[2] = from[0];
+            to[3] = 255;
+        }
+    }
+    picture.data = pixels;
+    picture.width = image.width;
+    picture.height = image.height;
+    picture.mipmaps = 1;
+    picture.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
+    return picture;
+}
+
+// The window's picture at the size raylib's screenshot takes: the render size,
+// scaled on a high-DPI window. A frame put through the window image is there,
+// not in the back buffer.
+static Image readWindowPicture(const WindowPresent& present)
+{
+    if (present.lastRoute == PresentRoute::sharedMemory && present.image.pixels != nullptr)
+        return copyWindowImage(present.image);
     Vector2 scale = {1.0f, 1.0f};
     if (IsWindowState(FLAG_WINDOW_HIGHDPI)) scale = GetWindowScaleDPI();
     const int width = static_cast<int>(static_cast<float>(GetRenderWidth()) * scale.x);
@@ -45,9 +73,9 @@ static std::optional<FileWriteError> writePicture(const Image& picture)
     return failure;
 }
 
-bool writeSnapshot()
+bool writeSnapshot(const WindowPresent& present)
 {
-    Image picture = readWindowPicture();
+    Image picture = readWindowPicture(present);
     const std::optional<FileWriteError> failure = writePicture(picture);
     MemFree(picture.data);
     if (failure) {

@@ -55,6 +55,20 @@ Image captureCanvas(const std::function<void()>& draw)
     return image;
 }
 
+void drawMarkedCanvas(const RenderTexture2D& canvas, Color topLeft)
+{
+    beginCanvasDrawing(canvas);
+    ClearBackground({234, 245, 235, 255});
+    DrawRectangleGradientH(0, 0, 1280, 720, {20, 40, 200, 255}, {200, 180, 20, 255});
+    DrawRectangle(0, 0, 40, 30, topLeft);
+    DrawRectangle(1240, 0, 40, 30, {0, 255, 0, 255});
+    DrawRectangle(0, 690, 40, 30, {255, 255, 255, 255});
+    DrawRectangle(1240, 690, 40, 30, {0, 0, 255, 255});
+    for (int x = 600; x < 680; x += 2) DrawRectangle(x, 300, 1, 120, BLACK);
+    DrawCircle(640, 360, 100.0f, {255, 255, 255, 120});
+    endCanvasDrawing();
+}
+
 Color pixelAt(const Image& image, int x, int y)
 {
     const unsigned char* bytes = static_cast<const unsigned char*>(image.data) + 4 * (y * image.width + x);

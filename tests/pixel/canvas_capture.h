@@ -10,6 +10,12 @@
 // returns the picture the right way up. The caller unloads it with UnloadImage.
 Image captureCanvas(const std::function<void()>& draw);
 
+// Draws a picture made for window tests into `canvas`: a different colour in
+// each corner (`topLeft` in the top left one) over a gradient, text-like fine
+// stripes and a translucent disc, so that a shift, a squash, a flip, a blur, a
+// swapped channel or a wrong blend shows.
+void drawMarkedCanvas(const RenderTexture2D& canvas, Color topLeft = {255, 0, 0, 255});
+
 // The colour of one pixel of a captured picture.
 Color pixelAt(const Image& image, int x, int y);
 

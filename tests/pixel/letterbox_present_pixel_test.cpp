@@ -17,22 +17,6 @@ namespace {
 
 constexpr Color barColour = {22, 22, 28, 255};
 
-// A different colour in each corner over a gradient, and text-like fine stripes,
-// so that a shift, a squash, a flip or a blur shows.
-void drawMarkedCanvas(const RenderTexture2D& canvas)
-{
-    beginCanvasDrawing(canvas);
-    ClearBackground({234, 245, 235, 255});
-    DrawRectangleGradientH(0, 0, 1280, 720, {20, 40, 200, 255}, {200, 180, 20, 255});
-    DrawRectangle(0, 0, 40, 30, {255, 0, 0, 255});
-    DrawRectangle(1240, 0, 40, 30, {0, 255, 0, 255});
-    DrawRectangle(0, 690, 40, 30, {255, 255, 255, 255});
-    DrawRectangle(1240, 690, 40, 30, {0, 0, 255, 255});
-    for (int x = 600; x < 680; x += 2) DrawRectangle(x, 300, 1, 120, BLACK);
-    DrawCircle(640, 360, 100.0f, {255, 255, 255, 120});
-    endCanvasDrawing();
-}
-
 // Resizes the hidden window and lets its frames run until its framebuffer has the new size.
 bool resizeWindow(int width, int height)
 {

@@ -29,7 +29,7 @@ TEST(Snapshot, IsTheScreenshotRaylibTakesOfTheWindow)
     EndDrawing();
 
     TakeScreenshot(screenshotName);
-    ASSERT_TRUE(writeSnapshot());
+    ASSERT_TRUE(writeSnapshot(WindowPresent{}));   // a frame shown through GL
     const std::string expected = readFile(screenshotName);
     const std::string written = readFile(snapshotFileName);
     fs::remove(screenshotName);
@@ -77,7 +77,7 @@ TEST(Snapshot, IsAnnouncedWithTheLineRaylibWritesForItsScreenshot)
     SetTraceLogLevel(LOG_INFO);
     SetTraceLogCallback(keepScreenshotLine);
     TakeScreenshot(screenshotName);
-    const bool written = writeSnapshot();
+    const bool written = writeSnapshot(WindowPresent{});
     SetTraceLogCallback(nullptr);
     SetTraceLogLevel(LOG_WARNING);
     fs::remove(screenshotName);

@@ -141,7 +141,7 @@ ProcessResult runProcess(const std::vector<std::string>& arguments, const std::v
     return result;
 }
 
-VirtualDisplay startVirtualDisplay()
+VirtualDisplay startVirtualDisplay(bool sharedMemory)
 {
     VirtualDisplay display;
     int ready[2];
@@ -153,8 +153,12 @@ VirtualDisplay startVirtualDisplay()
         dup2(devNull, STDOUT_FILENO);
         dup2(devNull, STDERR_FILENO);
         const std::string fd = std::to_string(ready[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
-               "+extension", "GLX", "-noreset", static_cast<char*>(nullptr));
+        std::vector<const char*> arguments = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
+                                              "1920x1080x24", "-nolisten",  "tcp",      "+extension", "GLX",
+                                              "-noreset"};
+        if (!sharedMemory) arguments.insert(arguments.end(), {"-extension", "MIT-SHM"});
+        arguments.push_back(nullptr);
+        execvp("Xvfb", const_cast<char* const*>(arguments.data()));
         _exit(127);
     }
     close(ready[1]);

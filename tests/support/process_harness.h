@@ -34,8 +34,9 @@ struct VirtualDisplay {
     std::string name;   // e.g. ":93"
 };
 
-// Starts an Xvfb on a free display number; name is empty when it failed.
-VirtualDisplay startVirtualDisplay();
+// Starts an Xvfb on a free display number, with the shared-memory extension or
+// without it; name is empty when it failed.
+VirtualDisplay startVirtualDisplay(bool sharedMemory = true);
 void stopVirtualDisplay(VirtualDisplay& display);
 
 // A fresh empty directory under the test artefact directory.

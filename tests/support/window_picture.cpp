@@ -79,3 +79,21 @@ WindowPixels readWindowPixels(const std::string& displayName, const std::string&
     XCloseDisplay(display);
     return pixels;
 }
+
+bool coverAndUncover(const std::string& displayName, int x, int y, int width, int height, unsigned long colourPixel)
+{
+    Display* display = XOpenDisplay(displayName.c_str());
+    if (display == nullptr) return false;
+    XSetWindowAttributes attributes = {};
+    attributes.override_redirect = True;
+    attributes.background_pixel = colourPixel;
+    const Window cover = XCreateWindow(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(width),
+                                       static_cast<unsigned>(height), 0, CopyFromParent, InputOutput, CopyFromParent,
+                                       CWOverrideRedirect | CWBackPixel, &attributes);
+    XMapRaised(display, cover);
+    XSync(display, False);
+    XDestroyWindow(display, cover);
+    XSync(display, False);
+    XCloseDisplay(display);
+    return true;
+}

@@ -14,3 +14,9 @@ struct WindowPixels {
 
 // The window's pixels; none when the display or the window cannot be read.
 WindowPixels readWindowPixels(const std::string& displayName, const std::string& windowId);
+
+// Lays a window of one flat colour over the rectangle of the display's screen,
+// then takes it away again, leaving what lay beneath to be drawn anew; false
+// when the display cannot be reached.
+bool coverAndUncover(const std::string& displayName, int x, int y, int width, int height,
+                     unsigned long colourPixel);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "render/scenery/scenery.h"
+#include "render/shapes.h"
 #include "render/table_primitives.h"
 
 // The harbor's colours in one day phase.
@@ -73,13 +74,15 @@ static constexpr int waveMarkCount = 1272 / 24 + 1;
 // its dashes after: two draw calls a row, not one for every dot and dash.
 static void drawWaveMarks(float clock)
 {
+    // Every dot a circle of radius 2 at an integer centre, on one shared rim.
+    const CircleRim dot = circleRim(2.0f);
     for (const WaveRow& row : waveRows) {
         const Color colour = {224, 242, 254, row.alpha};
         float ys[waveMarkCount];
         for (int i = 0; i < waveMarkCount; ++i) {
             const float x = static_cast<float>(24 * i);
             ys[i] = row.base + row.amplitude * std::sin(0.025f * x + row.speed * clock + row.phase);
-            tableCircle(x, ys[i], 2, colour);
+            drawCircleOnRim(static_cast<int>(x), static_cast<int>(ys[i]), dot, colour);
         }
         for (int i = 0; i < waveMarkCount; ++i) {
             const float x = static_cast<float>(24 * i);

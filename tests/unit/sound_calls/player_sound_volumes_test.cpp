@@ -53,8 +53,8 @@ extern "C" bool __wrap_IsSoundPlaying(Sound)
     return false;
 }
 
-// writeSnapshot(): the photo counts as written.
-extern "C" bool __wrap__Z13writeSnapshotv()
+// writeSnapshot(const WindowPresent&): the photo counts as written.
+extern "C" bool __wrap__Z13writeSnapshotRK13WindowPresent()
 {
     return true;
 }
