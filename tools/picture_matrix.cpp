@@ -175,6 +175,65 @@ static void drawPicture(Game& game, int picture)
     drawCanvasAt(game, pointerX, pointerY);
 }
 
+// Pictures drawn after one thing the background shows has changed, with the
+// world stepped on between frames: a picture kept from before the change, or
+// a moving piece kept as if it stood still, would show in them.
+static constexpr int sequenceChanges = 7;
+static constexpr int sequencePictureCount = locationCount * sequenceChanges;
+
+// The file of one such picture.
+static std::string sequencePicturePath(const char* directory, int picture)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "/sequence-%02d.png", picture);
+    return std::string(directory) + name;
+}
+
+// The canvas as it is now, written out the right way up.
+static void exportCanvas(const Game& game, const std::string& path)
+{
+    Image image = LoadImageFromTexture(game.canvas.texture);
+    ImageFlipVertical(&image);
+    ImageFormat(&image, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+    ExportImage(image, path.c_str());
+    UnloadImage(image);
+}
+
+// One change of what the background shows: dusk, snow, winter, clear skies
+// with the stars out, a morning hour, an afternoon hour, the next location.
+static void changeBackground(Game& game, int location, int change)
+{
+    World& world = game.world;
+    switch (change) {
+    case 0: world.timeOverride.phase = DayPhase::dusk; world.timeOverride.hour = dayPhaseHours[2]; break;
+    case 1: world.weatherEffects.weather = Weather::snow; break;
+    case 2: world.seasonSetting = SeasonSetting::winter; break;
+    case 3: world.weatherEffects.weather = Weather::clear; break;
+    case 4: world.timeOverride.phase = DayPhase::day; world.timeOverride.hour = 9.25f; break;
+    case 5: world.timeOverride.hour = 15.75f; break;
+    default: setupLocation(world, static_cast<Location>((location + 1) % locationCount)); break;
+    }
+}
+
+// Every location through the changes, each picture two frames after its change.
+static void drawSequencePictures(Game& game, const char* directory)
+{
+    for (int location = 0; location < locationCount; ++location) {
+        const int start = location * dayPhaseCount * weatherCount + weatherCount;   // its day in clear weather
+        prepareGame(game, start);
+        game.world.seasonSetting = SeasonSetting::summer;
+        drawPicture(game, start);
+        for (int change = 0; change < sequenceChanges; ++change) {
+            changeBackground(game, location, change);
+            for (int frame = 0; frame < 2; ++frame) {
+                for (int step = 0; step < 17; ++step) stepOnce(game.world);
+                drawPicture(game, start);
+            }
+            exportCanvas(game, sequencePicturePath(directory, location * sequenceChanges + change));
+        }
+    }
+}
+
 // The window sizes the canvas is presented at: offsets in x and in y at scale 1,
 // scales above and below 1, and the canvas's own size.
 struct WindowSize {
@@ -260,20 +319,18 @@ static int drawAll(const char* directory)
             drawPicture(game, picture);
             drawPicture(game, picture);
             if (pass == 0) continue;
-            Image image = LoadImageFromTexture(game.canvas.texture);
-            ImageFlipVertical(&image);
-            ImageFormat(&image, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
-            ExportImage(image, picturePath(directory, picture).c_str());
-            UnloadImage(image);
+            exportCanvas(game, picturePath(directory, picture));
         }
     }
+    drawSequencePictures(game, directory);
     const bool windowsDrawn = drawWindowPictures(game, directory);
     UnloadRenderTexture(game.canvas);
     unloadFonts(game.fonts);
     CloseWindow();
     if (!windowsDrawn) return 1;
-    std::printf("%d pictures in %s, each as the canvas and in %d window sizes\n", pictureCount, directory,
-                static_cast<int>(sizeof windowSizes / sizeof windowSizes[0]));
+    std::printf("%d pictures in %s, each as the canvas and in %d window sizes, and %d canvas pictures after changes\n",
+                pictureCount, directory, static_cast<int>(sizeof windowSizes / sizeof windowSizes[0]),
+                sequencePictureCount);
     return 0;
 }
 
@@ -319,6 +376,16 @@ static int compareAll(const char* first, const char* second)
     }
     std::printf("canvas: %d pictures compared, %ld differing pixels\n", pictureCount, canvasTotal);
     total += canvasTotal;
+    long sequenceTotal = 0;
+    for (int picture = 0; picture < sequencePictureCount; ++picture) {
+        char name[32];
+        std::snprintf(name, sizeof name, "sequence %02d", picture);
+        sequenceTotal +=
+            compareFiles(sequencePicturePath(first, picture), sequencePicturePath(second, picture), name);
+    }
+    std::printf("canvas after changes: %d pictures compared, %ld differing pixels\n", sequencePictureCount,
+                sequenceTotal);
+    total += sequenceTotal;
     for (const WindowSize size : windowSizes) {
         long sizeTotal = 0;
         for (int picture = 0; picture < pictureCount; ++picture) {

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
+#include "render/scenery/background_cache.h"
 #include "render/scenery/care_items_drawing.h"
-#include "render/rasteriser/colour_clear.h"
 #include "render/cats/cat_drawing.h"
 #include "render/cats/hearts_drawing.h"
 #include "render/overlay/hint_bar.h"
@@ -42,11 +42,12 @@ static void startFillingLayersSoFar()
 
 UiAction composeFrame(const World& world, const ParticlePool& particles, UiState& ui, const BadgeStats& badges,
                       const BallAim& aim, float pointerX, float pointerY, bool leftPressed, bool muted,
-                      bool journalOpen, float flashTimeLeft, const Moment& moment, const Shader* untexturedShader)
+                      bool journalOpen, float flashTimeLeft, const Moment& moment, const Shader* untexturedShader,
+                      BackgroundCache* background)
 {
-    clearColourOnly({234, 245, 235, 255});
     beginUntexturedShapes(untexturedShader);
-    drawLocationScene(world.location, world.clock, world.weatherEffects, moment);
+    drawBackground(background, {234, 245, 235, 255},
+                   sceneInputsOf(world.location, world.clock, world.weatherEffects, moment));
     startFillingLayersSoFar();   // the background, the largest fill of the frame
     drawLocationProps(world, moment);
     drawCareItems(world);

@@ -20,7 +20,7 @@ FrameActions drawCanvasFrame(Game& game, Vector2 pointer, bool leftPressed, cons
     setGuiPointer(pointer.x, pointer.y);
     actions.overlay = composeFrame(game.world, game.particles, game.ui, game.badges, game.aim, pointer.x, pointer.y,
                                    leftPressed, game.settings.muteAll, game.loop.journalOpen, game.loop.flashTimeLeft,
-                                   moment, &game.untexturedShader);
+                                   moment, &game.untexturedShader, &game.background);
     if (game.settings.settingsOpen) actions.settings = drawSettingsWindow(game);
     // After "Quit" the frame is never shown, so the inspector is not drawn into it.
     if (game.loop.inspectorOpen && !asksToQuit(actions)) actions.inspector = drawDevInspector(game);

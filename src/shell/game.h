@@ -7,6 +7,7 @@
 #include "raylib.h"
 #include "render/text/font_manager.h"
 #include "render/overlay/ui_state.h"
+#include "render/scenery/background_cache.h"
 #include "shell/particles.h"
 #include "shell/settings.h"
 #include "shell/sound_bank.h"
@@ -29,6 +30,7 @@ struct LoopValues {
 struct Game {
     FontManager fonts;
     RenderTexture2D canvas = {};
+    BackgroundCache background;     // the canvas's kept background, released with it
     WindowPresent present;          // how the canvas reaches the window
     Shader untexturedShader = {};   // for the canvas layers without text
     World world;

@@ -70,6 +70,7 @@ static void shutDown(Game& game)
     UnloadShader(game.untexturedShader);
     releasePredrawnGradients();
     releaseWindowPresent(game.present);
+    releaseBackgroundCache(game.background);
     UnloadRenderTexture(game.canvas);
     unloadFonts(game.fonts);
     CloseWindow();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "render/rasteriser/canvas_framebuffer.h"
 #include "render/rasteriser/software_rasteriser.h"
 #include "rlgl.h"
 #include "world/canvas_size.h"
@@ -21,8 +22,7 @@ struct PredrawnGradient {
     int height = 0;
     Color top = {};
     Color bottom = {};
-    unsigned int framebuffer = 0;
-    unsigned int texture = 0;
+    CanvasFramebuffer pixels;
     uint64_t lastUse = 0;   // 0: the slot holds no gradient yet
 };
 
@@ -67,36 +67,17 @@ static PredrawnGradient& leastRecentlyUsed(PredrawnGradients& gradients)
     return *oldest;
 }
 
-// A canvas-sized colour framebuffer for the slot, made the first time; it
-// binds framebuffer 0 on the way.
-static bool makeFramebuffer(PredrawnGradient& slot)
-{
-    if (slot.framebuffer != 0) return true;
-    slot.texture = rlLoadTexture(nullptr, canvasWidth, canvasHeight, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8, 1);
-    slot.framebuffer = rlLoadFramebuffer();
-    if (slot.texture != 0 && slot.framebuffer != 0) {
-        rlFramebufferAttach(slot.framebuffer, slot.texture, RL_ATTACHMENT_COLOR_CHANNEL0, RL_ATTACHMENT_TEXTURE2D, 0);
-        if (rlFramebufferComplete(slot.framebuffer)) return true;
-    }
-    if (slot.framebuffer != 0) rlUnloadFramebuffer(slot.framebuffer);
-    if (slot.texture != 0) rlUnloadTexture(slot.texture);
-    slot.framebuffer = 0;
-    slot.texture = 0;
-    return false;
-}
-
 // Draws the gradient into the slot's framebuffer, with the canvas's viewport
 // and projection, then goes back to the canvas.
 static void drawIntoSlot(PredrawnGradient& slot, unsigned int canvas)
 {
-    rlEnableFramebuffer(slot.framebuffer);
+    rlEnableFramebuffer(slot.pixels.framebuffer);
     DrawRectangleGradientV(slot.x, slot.y, slot.width, slot.height, slot.top, slot.bottom);
     rlDrawRenderBatchActive();
     rlEnableFramebuffer(canvas);
 }
 
-// Copies the gradient's pixels, clipped to the canvas, from the slot onto the
-// canvas. GL counts rows from the bottom, the canvas from the top.
+// Copies the gradient's pixels, clipped to the canvas, from the slot onto the canvas.
 static void copyOntoCanvas(const PredrawnGradient& slot, unsigned int canvas)
 {
     const int left = std::max(slot.x, 0);
@@ -104,11 +85,7 @@ static void copyOntoCanvas(const PredrawnGradient& slot, unsigned int canvas)
     const int top = std::max(slot.y, 0);
     const int bottom = std::min(slot.y + slot.height, canvasHeight);
     if (left >= right || top >= bottom) return;
-    rlBindFramebuffer(RL_READ_FRAMEBUFFER, slot.framebuffer);
-    rlBindFramebuffer(RL_DRAW_FRAMEBUFFER, canvas);
-    rlBlitFramebuffer(left, canvasHeight - bottom, right, canvasHeight - top, left, canvasHeight - bottom, right,
-                      canvasHeight - top, 0x00004000);   // the colour buffer
-    rlEnableFramebuffer(canvas);
+    copyCanvasPixels(slot.pixels.framebuffer, canvas, left, top, right, bottom);
 }
 
 bool copyPredrawnGradient(int x, int y, int width, int height, Color top, Color bottom)
@@ -124,7 +101,7 @@ bool copyPredrawnGradient(int x, int y, int width, int height, Color top, Color 
         if (holds(slot, x, y, width, height, top, bottom)) found = &slot;
     if (found == nullptr) {
         PredrawnGradient& slot = leastRecentlyUsed(gradients);
-        const bool made = makeFramebuffer(slot);
+        const bool made = makeCanvasFramebuffer(slot.pixels);
         rlEnableFramebuffer(canvas);
         if (!made) {
             gradients.possible = false;   // the driver would refuse the next ones too
@@ -147,8 +124,7 @@ bool copyPredrawnGradient(int x, int y, int width, int height, Color top, Color 
 void releasePredrawnGradients()
 {
     for (PredrawnGradient& slot : predrawnGradients.slots) {
-        if (slot.framebuffer != 0) rlUnloadFramebuffer(slot.framebuffer);
-        if (slot.texture != 0) rlUnloadTexture(slot.texture);
+        releaseCanvasFramebuffer(slot.pixels);
         slot = PredrawnGradient{};
     }
     predrawnGradients.uses = 0;

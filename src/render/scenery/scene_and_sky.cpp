@@ -35,17 +35,24 @@ static unsigned char clampedByte(float value)
     return static_cast<unsigned char>(value);
 }
 
-// The twinkling stars of dusk and night.
-static void drawStars(float starLevel, float clock)
+StarPlace starPlace(int star)
 {
-    for (int i = 0; i < 45; ++i) {
+    const float fi = static_cast<float>(star);
+    const float x = std::fmod(28.5f * fi + 35.0f, 1240.0f) + 20.0f;
+    const float y = std::fmod(17.3f * fi + 15.0f, 288.0f) + 12.0f;
+    return {static_cast<int>(x), static_cast<int>(y), 1.0f + 0.6f * static_cast<float>(star % 3)};
+}
+
+// The twinkling stars of dusk and night, those of `stars` only.
+static void drawStars(float starLevel, float clock, uint64_t stars)
+{
+    for (int i = 0; i < starCount; ++i) {
+        if ((stars >> i & 1u) == 0) continue;
         const float fi = static_cast<float>(i);
         const float twinkle = (0.5f * std::sin(0.45f * fi + 2.5f * clock) + 0.5f) * starLevel;
         if (!(twinkle > 0.05f)) continue;
-        const float x = std::fmod(28.5f * fi + 35.0f, 1240.0f) + 20.0f;
-        const float y = std::fmod(17.3f * fi + 15.0f, 288.0f) + 12.0f;
-        const float radius = 1.0f + 0.6f * static_cast<float>(i % 3);
-        tableCircle(x, y, radius, {255, 255, 255, clampedByte(std::min(255.0f * twinkle, 255.0f))});
+        const StarPlace place = starPlace(i);
+        DrawCircle(place.x, place.y, place.radius, {255, 255, 255, clampedByte(std::min(255.0f * twinkle, 255.0f))});
     }
 }
 
@@ -69,64 +76,81 @@ static void drawMoon(float bodyAlpha, Color skyTop)
     tableCircle(1042.0f, 111.0f, 16.56f, skyTop);
 }
 
-void drawSkyFor(DayPhase phase, float hour, Weather weather, float clock)
+// The overcast gradient of rain and snow, darker at night.
+static void drawOvercast(DayPhase phase, Weather weather)
 {
-    if (weather != Weather::clear) {
-        Color top = weather == Weather::snow ? Color{163, 184, 204, 255} : Color{96, 114, 130, 255};
-        Color bottom = weather == Weather::snow ? Color{201, 216, 230, 255} : Color{143, 160, 173, 255};
-        if (phase == DayPhase::night) {
-            top = {10, 14, 26, 255};
-            bottom = {26, 35, 51, 255};
-        }
-        tableGradient(0.0f, 0.0f, canvasWidthPixels, skyHeight, top, bottom);
-        return;
+    Color top = weather == Weather::snow ? Color{163, 184, 204, 255} : Color{96, 114, 130, 255};
+    Color bottom = weather == Weather::snow ? Color{201, 216, 230, 255} : Color{143, 160, 173, 255};
+    if (phase == DayPhase::night) {
+        top = {10, 14, 26, 255};
+        bottom = {26, 35, 51, 255};
     }
-    const SkyLook& look = skyLooks[tagOf(phase)];
-    tableGradient(0.0f, 0.0f, canvasWidthPixels, skyHeight, look.top, look.bottom);
-    if (look.starLevel > 0.05f) drawStars(look.starLevel, clock);
-    if (phase == DayPhase::dawn || phase == DayPhase::day) drawSun(hour, look.bodyAlpha);
-    else drawMoon(look.bodyAlpha, look.top);
+    tableGradient(0.0f, 0.0f, canvasWidthPixels, skyHeight, top, bottom);
 }
 
-// One strip of snow on a ledge.
-struct SnowStrip {
-    float x;
-    float y;
-    float w;
-    float h;
-};
+void drawSkyPiece(ScenePiece piece, const SceneInputs& inputs, uint64_t stars)
+{
+    const SkyLook& look = skyLooks[tagOf(inputs.phase)];
+    const bool clear = inputs.weather == Weather::clear;
+    switch (piece) {
+    case ScenePiece::skyGradient:
+        if (clear) tableGradient(0.0f, 0.0f, canvasWidthPixels, skyHeight, look.top, look.bottom);
+        else drawOvercast(inputs.phase, inputs.weather);
+        break;
+    case ScenePiece::stars:
+        if (clear && look.starLevel > 0.05f) drawStars(look.starLevel, inputs.clock, stars);
+        break;
+    case ScenePiece::sun:
+        if (clear) drawSun(inputs.hour, look.bodyAlpha);
+        break;
+    case ScenePiece::moon:
+        if (clear) drawMoon(look.bodyAlpha, look.top);
+        break;
+    default: break;
+    }
+}
 
 // Each location's ledges; unused rows have no height.
-static constexpr int snowStripCapacity = 5;
-static constexpr SnowStrip snowStrips[locationCount][snowStripCapacity] = {
-    {{196, 451, 120, 3}, {196, 466, 120, 3}},
-    {{358, 126, 691, 4}, {153, 428, 90, 3}},
-    {{256, 364, 768, 4}, {0, 444, canvasWidthPixels, 2}},
-    {{0, 459, canvasWidthPixels, 3}, {139, 442, 28, 3}, {446, 442, 28, 3}, {779, 442, 28, 3}, {1086, 442, 28, 3}},
-    {{0, 414, canvasWidthPixels, 3}, {210, 371, 20, 2}, {234, 371, 20, 2}},
-    {{102, 316, 1075, 4}, {0, 465, canvasWidthPixels, 2}},
+static constexpr SnowStrips snowStrips[locationCount] = {
+    {{{196, 451, 120, 3}, {196, 466, 120, 3}}, 2},
+    {{{358, 126, 691, 4}, {153, 428, 90, 3}}, 2},
+    {{{256, 364, 768, 4}, {0, 444, canvasWidthPixels, 2}}, 2},
+    {{{0, 459, canvasWidthPixels, 3}, {139, 442, 28, 3}, {446, 442, 28, 3}, {779, 442, 28, 3}, {1086, 442, 28, 3}},
+     5},
+    {{{0, 414, canvasWidthPixels, 3}, {210, 371, 20, 2}, {234, 371, 20, 2}}, 3},
+    {{{102, 316, 1075, 4}, {0, 465, canvasWidthPixels, 2}}, 2},
 };
+
+SnowStrips snowStripsOf(Location location)
+{
+    return snowStrips[tagOf(location)];
+}
 
 void drawSnowCapsFor(Location location, SeasonSetting season)
 {
     if (season != SeasonSetting::winter) return;
-    for (const SnowStrip& strip : snowStrips[tagOf(location)])
-        if (strip.h > 0.0f) tableRect(strip.x, strip.y, strip.w, strip.h, {255, 255, 255, 216});
+    const SnowStrips& strips = snowStrips[tagOf(location)];
+    for (int i = 0; i < strips.count; ++i) {
+        const SnowStrip& strip = strips.strips[i];
+        tableRect(strip.x, strip.y, strip.w, strip.h, {255, 255, 255, 216});
+    }
+}
+
+SceneInputs sceneInputsOf(Location location, float clock, const WeatherEffects& weatherEffects, const Moment& moment)
+{
+    SceneInputs inputs;
+    inputs.location = location;
+    inputs.clock = clock;
+    inputs.hour = moment.hour;
+    inputs.phase = moment.phase;
+    inputs.season = moment.season;
+    inputs.weather = weatherEffects.weather;
+    return inputs;
 }
 
 void drawLocationScene(Location location, float clock, const WeatherEffects& weatherEffects, const Moment& moment)
 {
-    const DayPhase phase = moment.phase;
-    const SeasonSetting season = moment.season;
-    const Weather weather = weatherEffects.weather;
-    drawSkyFor(phase, moment.hour, weather, clock);
-    switch (location) {
-    case Location::garden: drawGardenScenery(clock, season, weather); break;
-    case Location::school: drawSchoolScenery(); break;
-    case Location::station: drawStationScenery(); break;
-    case Location::harbor: drawHarborScenery(clock, phase); break;
-    case Location::rooftop: drawRooftopScenery(clock, phase); break;
-    case Location::bookshop: drawBookshopScenery(clock, phase, season); break;
-    }
-    drawSnowCapsFor(location, season);
+    const SceneInputs inputs = sceneInputsOf(location, clock, weatherEffects, moment);
+    const SceneEntries entries = sceneEntries(location);
+    for (int i = 0; i < entries.count; ++i) drawScenePiece(entries.entries[i], inputs);
 }

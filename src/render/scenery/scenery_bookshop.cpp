@@ -92,7 +92,7 @@ static void drawFallenLeaves()
 }
 
 // The cushion, the stack of books and the flower pot on the porch.
-static void drawPorchThings(float clock)
+static void drawPorchThings()
 {
     DrawRectangleRounded({563.2f, 456.0f, 72.0f, 18.0f}, 0.4f, 6, {131, 24, 67, 255});
     tableCircle(567, 459, 3, brass);
@@ -108,20 +108,29 @@ static void drawPorchThings(float clock)
     const Color pot = {194, 65, 12, 255};
     drawFilledTriangle({1112.4f, 444.0f}, {1116.4f, 468.0f}, {1136.4f, 468.0f}, pot);
     drawFilledTriangle({1112.4f, 444.0f}, {1136.4f, 468.0f}, {1140.4f, 444.0f}, pot);
+}
+
+// The plant in the pot, its stems swaying.
+static void drawPlant(float clock)
+{
     const float s = 3.0f * std::sin(2.0f * clock);
     tableLine({1126.4f, 444.0f}, {1108.4f + s, 430.0f}, 2.0f, {21, 128, 61, 255});
     tableLine({1126.4f, 444.0f}, {1126.4f + 0.5f * s, 424.0f}, 2.0f, {22, 163, 74, 255});
     tableLine({1126.4f, 444.0f}, {1144.4f + s, 430.0f}, 2.0f, {21, 128, 61, 255});
 }
 
-void drawBookshopScenery(float clock, DayPhase phase, SeasonSetting season)
+void drawBookshopPiece(ScenePiece piece, const SceneInputs& inputs)
 {
-    const Color glass = bookshopGlass[tagOf(phase)];
-    drawWall(phase);
-    drawShopWindow(glass);
-    drawDoorAndBell(glass);
-    drawAwning();
-    drawPorchFloor();
-    if (season == SeasonSetting::autumn) drawFallenLeaves();
-    drawPorchThings(clock);
+    const Color glass = bookshopGlass[tagOf(inputs.phase)];
+    switch (piece) {
+    case ScenePiece::bookshopWall: drawWall(inputs.phase); break;
+    case ScenePiece::bookshopWindow: drawShopWindow(glass); break;
+    case ScenePiece::bookshopDoor: drawDoorAndBell(glass); break;
+    case ScenePiece::bookshopAwning: drawAwning(); break;
+    case ScenePiece::bookshopPorch: drawPorchFloor(); break;
+    case ScenePiece::bookshopLeaves: drawFallenLeaves(); break;
+    case ScenePiece::bookshopPorchThings: drawPorchThings(); break;
+    case ScenePiece::bookshopPlant: drawPlant(inputs.clock); break;
+    default: break;
+    }
 }

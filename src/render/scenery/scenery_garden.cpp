@@ -91,14 +91,19 @@ static void drawDriftingSpecks(float clock)
     }
 }
 
-void drawGardenScenery(float clock, SeasonSetting season, Weather weather)
+void drawGardenPiece(ScenePiece piece, const SceneInputs& inputs)
 {
-    const GardenColours& colours = gardenColours[tagOf(season)];
-    drawFarHills(clock, colours.farHills);
-    drawNearHills(colours.nearHills);
-    tableGradient(0, 446, canvasWidthPixels, 273, colours.lawnTop, colours.lawnBottom);
-    drawPath();
-    drawBench();
-    const bool warm = season == SeasonSetting::spring || season == SeasonSetting::summer;
-    if (warm && weather == Weather::clear) drawDriftingSpecks(clock);
+    const GardenColours& colours = gardenColours[tagOf(inputs.season)];
+    const bool warm = inputs.season == SeasonSetting::spring || inputs.season == SeasonSetting::summer;
+    switch (piece) {
+    case ScenePiece::gardenFarHills: drawFarHills(inputs.clock, colours.farHills); break;
+    case ScenePiece::gardenNearHills: drawNearHills(colours.nearHills); break;
+    case ScenePiece::gardenLawn: tableGradient(0, 446, canvasWidthPixels, 273, colours.lawnTop, colours.lawnBottom); break;
+    case ScenePiece::gardenPath: drawPath(); break;
+    case ScenePiece::gardenBench: drawBench(); break;
+    case ScenePiece::gardenSpecks:
+        if (warm && inputs.weather == Weather::clear) drawDriftingSpecks(inputs.clock);
+        break;
+    default: break;
+    }
 }

@@ -40,17 +40,21 @@ static constexpr WaveRow waveRows[] = {
     {403.8f, 4.9f, 2.3f, 4.5f, 132},
 };
 
-// The sea, the headland and the lighthouse, whose lamp blinks after dusk.
-static void drawSeaAndHeadland(float clock, const HarborColours& colours)
+// The sea, the headland and the lighthouse.
+static void drawSeaAndHeadland(const HarborColours& colours)
 {
     tableGradient(0, 316, canvasWidthPixels, 151, colours.seaTop, colours.seaBottom);
     drawFilledTriangle({0.0f, 316.8f}, {102.4f, 294.8f}, {230.4f, 316.8f}, colours.headland);
     tableRect(96, 280, 6, 16, {248, 250, 252, 255});
     tableRect(92, 276, 8, 4, {239, 68, 68, 255});
-    if (colours.lampOn) {
-        const float glow = std::clamp(255.0f * (0.5f * std::sin(3.0f * clock) + 0.5f), 0.0f, 255.0f);
-        tableCircle(99, 278, 4, {254, 240, 138, static_cast<unsigned char>(glow)});
-    }
+}
+
+// The lighthouse's lamp, which blinks after dusk.
+static void drawLighthouseLamp(float clock, const HarborColours& colours)
+{
+    if (!colours.lampOn) return;
+    const float glow = std::clamp(255.0f * (0.5f * std::sin(3.0f * clock) + 0.5f), 0.0f, 255.0f);
+    tableCircle(99, 278, 4, {254, 240, 138, static_cast<unsigned char>(glow)});
 }
 
 // The fishing boat rocking on the swell.
@@ -129,12 +133,16 @@ static void drawPierThings()
     tableCircle(156, 459, 5, {248, 250, 252, 255});
 }
 
-void drawHarborScenery(float clock, DayPhase phase)
+void drawHarborPiece(ScenePiece piece, const SceneInputs& inputs)
 {
-    const HarborColours& colours = harborColours[tagOf(phase)];
-    drawSeaAndHeadland(clock, colours);
-    drawBoat(clock);
-    drawWaveMarks(clock);
-    drawPier(phase);
-    drawPierThings();
+    const HarborColours& colours = harborColours[tagOf(inputs.phase)];
+    switch (piece) {
+    case ScenePiece::harborSea: drawSeaAndHeadland(colours); break;
+    case ScenePiece::harborLamp: drawLighthouseLamp(inputs.clock, colours); break;
+    case ScenePiece::harborBoat: drawBoat(inputs.clock); break;
+    case ScenePiece::harborWaves: drawWaveMarks(inputs.clock); break;
+    case ScenePiece::harborPier: drawPier(inputs.phase); break;
+    case ScenePiece::harborPierThings: drawPierThings(); break;
+    default: break;
+    }
 }

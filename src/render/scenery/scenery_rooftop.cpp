@@ -61,24 +61,36 @@ static void drawSkylineWindows(float x, float width, float top)
     }
 }
 
-// The skyline: bodies, ledges, antennas with their night beacons, lit windows.
-static void drawSkyline(DayPhase phase)
+// Where one building of the skyline stands, in canvas pixels.
+struct SkylinePlace {
+    float x;
+    float width;
+    float top;
+};
+
+static SkylinePlace skylinePlace(int index)
+{
+    const SkylineBuilding& building = skyline[index];
+    return {canvasWidthPixels * building.x, canvasWidthPixels * building.width, canvasHeightPixels * building.top};
+}
+
+// One building of the skyline: its body and its ledge.
+static void drawSkylineBuilding(int index, DayPhase phase)
 {
     const SkylineColours& colours = skylineColours[tagOf(phase)];
-    const bool lit = phase == DayPhase::dusk || phase == DayPhase::night;
-    for (const SkylineBuilding& building : skyline) {
-        const float x = canvasWidthPixels * building.x;
-        const float width = canvasWidthPixels * building.width;
-        const float top = canvasHeightPixels * building.top;
-        tableRect(x, top, width, 460.8f - top, colours.body);
-        tableRect(x - 2.0f, top - 4.0f, width + 4.0f, 5, colours.ledge);
-        if (building.antenna) {
-            const float mastX = x + width / 2.0f;
-            tableLine({mastX, top}, {mastX, top - 35.0f}, 1.8f, colours.ledge);
-            if (phase == DayPhase::night) tableCircle(mastX, top - 35.0f, 1.8f, {239, 68, 68, 255});
-        }
-        if (lit) drawSkylineWindows(x, width, top);
-    }
+    const SkylinePlace place = skylinePlace(index);
+    tableRect(place.x, place.top, place.width, 460.8f - place.top, colours.body);
+    tableRect(place.x - 2.0f, place.top - 4.0f, place.width + 4.0f, 5, colours.ledge);
+}
+
+// A skyline building's antenna, with its red beacon at night.
+static void drawSkylineAntenna(int index, DayPhase phase)
+{
+    if (!skyline[index].antenna) return;
+    const SkylinePlace place = skylinePlace(index);
+    const float mastX = place.x + place.width / 2.0f;
+    tableLine({mastX, place.top}, {mastX, place.top - 35.0f}, 1.8f, skylineColours[tagOf(phase)].ledge);
+    if (phase == DayPhase::night) tableCircle(mastX, place.top - 35.0f, 1.8f, {239, 68, 68, 255});
 }
 
 // The brick building in front, with its roof edge and one window.
@@ -108,13 +120,18 @@ static void drawParapetAndFloor()
     tableGradient(0, 460, canvasWidthPixels, 259, {30, 41, 59, 255}, {15, 23, 42, 255});
 }
 
-// The chimney with its pots and four puffs of smoke that rise and fade.
-static void drawChimney(float clock)
+// The chimney with its pots.
+static void drawChimney()
 {
     tableRect(204, 390, 56, 70, {124, 45, 18, 255});
     tableRect(201, 385, 62, 6, {154, 52, 18, 255});
     tableRect(212, 372, 16, 14, {194, 65, 12, 255});
     tableRect(236, 372, 16, 14, {194, 65, 12, 255});
+}
+
+// Four puffs of smoke that rise from the chimney and fade.
+static void drawSmoke(float clock)
+{
     for (int k = 0; k < 4; ++k) {
         const float p = positiveFmod(0.8f * clock + 0.7f * static_cast<float>(k), 3.0f);
         const float alpha = std::clamp(255.0f * std::max(0.0f, 0.35f * (1.0f - p / 3.0f)), 0.0f, 255.0f);
@@ -123,12 +140,17 @@ static void drawChimney(float clock)
     }
 }
 
-// The air-conditioning unit with its turning fan.
-static void drawAirConditioner(float clock)
+// The air-conditioning unit.
+static void drawAirConditioner()
 {
     tableRect(1024, 414, 58, 46, {71, 85, 105, 255});
     tableRectLines(1024, 414, 58, 46, {100, 116, 139, 255});
     tableCircleLines(1053, 437, 16, {51, 65, 85, 255});
+}
+
+// The unit's turning fan.
+static void drawFan(float clock)
+{
     for (const float offset : {0.0f, 2.0943952f, 4.1887903f}) {
         const float a = 14.0f * clock + offset;
         tableLine({1053.0f, 437.8f}, {1053.0f + 14.0f * std::cos(a), 437.8f + 14.0f * std::sin(a)}, 2.5f,
@@ -136,26 +158,44 @@ static void drawAirConditioner(float clock)
     }
 }
 
-// The two pipes, the washing line between them and the laundry swaying on it.
-static void drawWashingLine(float clock)
+// The two pipes and the washing line between them.
+static void drawWashingLine()
 {
     const Color pipe = {71, 85, 105, 255};
     tableLine({384.0f, 424.8f}, {384.0f, 375.8f}, 3.0f, pipe);
     tableLine({376.0f, 371.8f}, {392.0f, 371.8f}, 3.0f, pipe);
     tableLine({870.4f, 424.8f}, {870.4f, 375.8f}, 3.0f, pipe);
     bezierStroke({384.0f, 375.8f}, {627.2f, 387.8f}, {870.4f, 375.8f}, 12, 1.2f, {148, 163, 184, 255});
+}
+
+// The laundry swaying on the line.
+static void drawLaundry(float clock)
+{
     const float s = 4.0f * std::sin(2.2f * clock);
     tableRect(419.0f + 0.5f * s, 381, 34, 44, {248, 250, 252, 255});
     tableRect(469.0f + s, 383, 24, 28, {56, 189, 248, 255});
     tableRect(509.0f + 1.2f * s, 384, 10, 16, {253, 224, 71, 255});
 }
 
-void drawRooftopScenery(float clock, DayPhase phase)
+void drawRooftopPiece(ScenePiece piece, int index, const SceneInputs& inputs)
 {
-    drawSkyline(phase);
-    drawNearBuilding(phase);
-    drawParapetAndFloor();
-    drawChimney(clock);
-    drawAirConditioner(clock);
-    drawWashingLine(clock);
+    switch (piece) {
+    case ScenePiece::rooftopBuilding: drawSkylineBuilding(index, inputs.phase); break;
+    case ScenePiece::rooftopAntenna: drawSkylineAntenna(index, inputs.phase); break;
+    case ScenePiece::rooftopWindows:
+        if (inputs.phase == DayPhase::dusk || inputs.phase == DayPhase::night) {
+            const SkylinePlace place = skylinePlace(index);
+            drawSkylineWindows(place.x, place.width, place.top);
+        }
+        break;
+    case ScenePiece::rooftopNearBuilding: drawNearBuilding(inputs.phase); break;
+    case ScenePiece::rooftopParapet: drawParapetAndFloor(); break;
+    case ScenePiece::rooftopChimney: drawChimney(); break;
+    case ScenePiece::rooftopSmoke: drawSmoke(inputs.clock); break;
+    case ScenePiece::rooftopAirConditioner: drawAirConditioner(); break;
+    case ScenePiece::rooftopFan: drawFan(inputs.clock); break;
+    case ScenePiece::rooftopWashingLine: drawWashingLine(); break;
+    case ScenePiece::rooftopLaundry: drawLaundry(inputs.clock); break;
+    default: break;
+    }
 }

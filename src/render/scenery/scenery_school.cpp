@@ -69,13 +69,18 @@ static void drawHopscotch()
     for (const Vector2 square : squares) tableRectLines(square.x, square.y, 28, 28, chalk);
 }
 
-void drawSchoolScenery()
+void drawSchoolPiece(ScenePiece piece)
 {
-    drawSchoolBuilding();
-    drawSchoolWindows();
-    drawSchoolYard();
-    drawBicycleShed();
-    drawBicycle(0.0f);
-    drawBicycle(55.0f);
-    drawHopscotch();
+    switch (piece) {
+    case ScenePiece::schoolBuilding: drawSchoolBuilding(); break;
+    case ScenePiece::schoolWindows: drawSchoolWindows(); break;
+    case ScenePiece::schoolYard: drawSchoolYard(); break;
+    case ScenePiece::schoolShed: drawBicycleShed(); break;
+    case ScenePiece::schoolBicycles:
+        drawBicycle(0.0f);
+        drawBicycle(55.0f);
+        break;
+    case ScenePiece::schoolHopscotch: drawHopscotch(); break;
+    default: break;
+    }
 }

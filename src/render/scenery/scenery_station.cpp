@@ -5,15 +5,13 @@
 #include "render/scenery/scenery.h"
 #include "render/table_primitives.h"
 
-// The iron arches of the canopy with their hangers.
-static void drawCanopyArches()
+// One of the ten iron arches of the canopy with its hanger, from the left.
+static void drawCanopyArch(int step)
 {
     const Color iron = {30, 43, 55, 255};
-    for (int step = 0; step <= 9; ++step) {
-        const float x = 140.0f * static_cast<float>(step);
-        bezierStroke({x, 0.0f}, {x + 70.0f, 201.6f}, {x + 140.0f, 0.0f}, 12, 6.0f, iron);
-        tableLine({x + 70.0f, 0.0f}, {x + 70.0f, 151.2f}, 3.0f, iron);
-    }
+    const float x = 140.0f * static_cast<float>(step);
+    bezierStroke({x, 0.0f}, {x + 70.0f, 201.6f}, {x + 140.0f, 0.0f}, 12, 6.0f, iron);
+    tableLine({x + 70.0f, 0.0f}, {x + 70.0f, 151.2f}, 3.0f, iron);
 }
 
 // The ballast, the sleepers and the two rails.
@@ -55,10 +53,13 @@ static void drawClockGantry()
     tableLine({696.0f, 346.4f}, {692.0f, 348.4f}, 2.0f, {30, 41, 59, 255});
 }
 
-void drawStationScenery()
+void drawStationPiece(ScenePiece piece, int index)
 {
-    drawCanopyArches();
-    drawTrackBed();
-    drawPlatform();
-    drawClockGantry();
+    switch (piece) {
+    case ScenePiece::stationArch: drawCanopyArch(index); break;
+    case ScenePiece::stationTrackBed: drawTrackBed(); break;
+    case ScenePiece::stationPlatform: drawPlatform(); break;
+    case ScenePiece::stationGantry: drawClockGantry(); break;
+    default: break;
+    }
 }

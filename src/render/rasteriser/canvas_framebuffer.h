@@ -1,0 +1,21 @@
+#pragma once
+// Framebuffers of the canvas's own size that pictures are drawn into once and
+// copied from onto the canvas, pixel for pixel.
+
+// A colour framebuffer with its texture; both 0 until it is made.
+struct CanvasFramebuffer {
+    unsigned int framebuffer = 0;
+    unsigned int texture = 0;
+};
+
+// Makes the framebuffer the first time; false when the driver gives none. It
+// binds framebuffer 0 on the way.
+bool makeCanvasFramebuffer(CanvasFramebuffer& target);
+
+// Copies the canvas pixels from (left, top) up to (right, bottom), rows counted
+// from the top, from one canvas-sized framebuffer to the same place of another,
+// then draws into `to` again.
+void copyCanvasPixels(unsigned int from, unsigned int to, int left, int top, int right, int bottom);
+
+// Frees the framebuffer and its texture.
+void releaseCanvasFramebuffer(CanvasFramebuffer& target);
