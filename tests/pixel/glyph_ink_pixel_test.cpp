@@ -287,17 +287,15 @@ std::vector<std::string> gameTexts()
     }
     for (int location = 0; location < locationCount; ++location) {
         for (const bool open : {false, true})
-            texts.emplace_back(locationButtonLabel(text48,
-                                                   static_cast<Location>(location), open));
+            texts.emplace_back(locationButtonLabel(text48, static_cast<Location>(location), open));
         setupLocation(world, static_cast<Location>(location));
-        for (int c = 0; c < world.catCount; ++c) {
+        for (uint64_t c = 0; c < world.catCount; ++c) {
             Cat cat = world.cats[c];
             for (int state = 0; state < catStateCount; ++state) {
                 cat.state = static_cast<CatState>(state);
                 char label[catLabelCapacity];
                 texts.emplace_back(formatCatLabel(cat, label));
-                texts.emplace_back(formatInspectorCatLine(static_cast<uint64_t>(c + 1), cat,
-                                                          text64));
+                texts.emplace_back(formatInspectorCatLine(c + 1, cat, text64));
             }
         }
     }
@@ -313,8 +311,6 @@ std::vector<std::string> gameTexts()
             }
     return texts;
 }
-
-}   // namespace
 
 // The fonts as the game loads them, with the files they were built from.
 struct GameFonts {
@@ -342,6 +338,8 @@ std::set<float> sizesTheGameDraws()
             }
     return sizes;
 }
+
+}   // namespace
 
 TEST(GlyphInk, EveryLetterOfEveryTextKeepsItsStrokesAtTheSmallestSize)
 {
