@@ -3,7 +3,10 @@
 // them into the canvas, and writes each one out, both the canvas and the window
 // it is presented in at several window sizes; or compares two such sets pixel
 // by pixel. compare-pictures.sh builds it at two revisions and runs it.
+// The same pictures can be drawn with every text left out, to tell a change
+// of the texts from a change of anything else.
 //   picture_matrix draw DIRECTORY
+//   picture_matrix draw-without-text DIRECTORY
 //   picture_matrix compare DIRECTORY_A DIRECTORY_B
 
 #include <chrono>
@@ -240,7 +243,26 @@ static bool drawWindowPictures(Game& game, const char* directory)
     return true;
 }
 
-static int drawAll(const char* directory)
+// A font's atlas swapped for a clear one of the same size: its texts are laid
+// out and drawn as before but leave no ink.
+static void clearFontAtlas(Font& font)
+{
+    Image clear = GenImageColor(font.texture.width, font.texture.height, BLANK);
+    UnloadTexture(font.texture);
+    font.texture = LoadTextureFromImage(clear);
+    UnloadImage(clear);
+}
+
+// Every text of the pictures drawn without ink, the GUI's included, so that two
+// sets of pictures compared this way differ only where something else does.
+static void drawTextOff(FontManager& fonts)
+{
+    if (fonts.interLoaded) clearFontAtlas(fonts.inter);
+    if (fonts.nunitoLoaded) clearFontAtlas(fonts.nunito);
+    applyFontToGui(fonts);
+}
+
+static int drawAll(const char* directory, bool withText)
 {
     SetTraceLogLevel(LOG_WARNING);
     SetConfigFlags(FLAG_WINDOW_HIDDEN);
@@ -251,6 +273,7 @@ static int drawAll(const char* directory)
     }
     static Game game;   // too large for the stack
     loadEmbeddedFonts(game.fonts);
+    if (!withText) drawTextOff(game.fonts);
     game.canvas = LoadRenderTexture(1280, 720);
     game.untexturedShader = loadUntexturedShader();
     // Each picture twice: whatever a frame keeps must not change the next one.
@@ -337,8 +360,10 @@ static int compareAll(const char* first, const char* second)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], "draw") == 0) return drawAll(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "draw") == 0) return drawAll(argv[2], true);
+    if (argc == 3 && std::strcmp(argv[1], "draw-without-text") == 0) return drawAll(argv[2], false);
     if (argc == 4 && std::strcmp(argv[1], "compare") == 0) return compareAll(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: picture_matrix draw DIRECTORY | compare DIRECTORY_A DIRECTORY_B\n");
+    std::fprintf(stderr,
+                 "usage: picture_matrix draw DIRECTORY | draw-without-text DIRECTORY | compare DIRECTORY_A DIRECTORY_B\n");
     return 2;
 }
