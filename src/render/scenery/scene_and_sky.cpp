@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/palette.h"
 #include "render/scenery/scenery.h"
 #include "render/table_primitives.h"
 
@@ -111,7 +112,7 @@ void drawSnowCapsFor(Location location, SeasonSetting season)
 {
     if (season != SeasonSetting::winter) return;
     for (const SnowStrip& strip : snowStrips[tagOf(location)])
-        if (strip.h > 0.0f) tableRect(strip.x, strip.y, strip.w, strip.h, {255, 255, 255, 216});
+        if (strip.h > 0.0f) tableRect(strip.x, strip.y, strip.w, strip.h, white216);
 }
 
 void drawLocationScene(Location location, float clock, const WeatherEffects& weatherEffects, const Moment& moment)
