@@ -27,6 +27,7 @@
 #include "shell/settings_window.h"
 #include "world/badges.h"
 #include "world/location_setup.h"
+#include "world/moment.h"
 #include "world/world_enums.h"
 
 namespace {
@@ -307,7 +308,7 @@ std::vector<std::string> gameTexts()
                 world.timeOverride.phase = static_cast<DayPhase>(phase);
                 world.weatherEffects.weather = static_cast<Weather>(weather);
                 world.seasonSetting = season;
-                texts.emplace_back(hintBarText(world, 0, buffer, sizeof buffer));
+                texts.emplace_back(hintBarText(world, momentOf(world, 0), buffer, sizeof buffer));
             }
     return texts;
 }
