@@ -123,17 +123,18 @@ void PrintTo(const StuckStreamCase& c, std::ostream* out)
     *out << c.name;
 }
 
-// A pipe of one page, filled up, so that the next write waits for a reader.
-bool makeFullPipe(int ends[2])
+// A pipe of one page, filled up, so that the next write waits for a reader;
+// the number of bytes it was filled with, or -1.
+ssize_t makeFullPipe(int ends[2])
 {
-    if (pipe(ends) != 0 || fcntl(ends[1], F_SETPIPE_SZ, 4096) <= 0) return false;
+    if (pipe(ends) != 0 || fcntl(ends[1], F_SETPIPE_SZ, 4096) <= 0) return -1;
     const int flags = fcntl(ends[1], F_GETFL);
     fcntl(ends[1], F_SETFL, flags | O_NONBLOCK);
     const std::string filler(4096, 'x');
-    while (write(ends[1], filler.data(), filler.size()) > 0) {
-    }
+    ssize_t filled = 0;
+    for (ssize_t taken; (taken = write(ends[1], filler.data(), filler.size())) > 0;) filled += taken;
     // Blocking again, as a pipe the game is given is: otherwise its writes only fail.
-    return fcntl(ends[1], F_SETFL, flags) == 0;
+    return fcntl(ends[1], F_SETFL, flags) == 0 ? filled : -1;
 }
 
 class StuckStreamOnTheBinary : public PlayingTheGame, public testing::WithParamInterface<StuckStreamCase> {
@@ -159,7 +160,8 @@ protected:
             options.errorDescriptor = writeEnd;
         } else {
             int ends[2];
-            ASSERT_TRUE(makeFullPipe(ends));
+            filler = makeFullPipe(ends);
+            ASSERT_GT(filler, 0);
             readEnd = ends[0];
             writeEnd = ends[1];
             (c.stuck == Stuck::outputPipe ? options.outputDescriptor : options.errorDescriptor) = writeEnd;
@@ -193,14 +195,16 @@ protected:
         });
     }
 
+    // What the game wrote once the stream was freed, past the bytes it was filled with.
     std::string receivedText()
     {
         std::lock_guard<std::mutex> hold(receivedLock);
-        return received;
+        return received.size() > static_cast<size_t>(filler) ? received.substr(filler) : std::string();
     }
 
     int readEnd = -1;
     int writeEnd = -1;
+    ssize_t filler = 0;
     std::thread reader;
     std::mutex receivedLock;
     std::string received;
