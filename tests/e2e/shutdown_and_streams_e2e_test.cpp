@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "full_pipe.h"
 #include "game_driver.h"
 #include "sound_server.h"
 #include "waiting.h"
@@ -121,20 +122,6 @@ struct StuckStreamCase {
 void PrintTo(const StuckStreamCase& c, std::ostream* out)
 {
     *out << c.name;
-}
-
-// A pipe of one page, filled up, so that the next write waits for a reader;
-// the number of bytes it was filled with, or -1.
-ssize_t makeFullPipe(int ends[2])
-{
-    if (pipe(ends) != 0 || fcntl(ends[1], F_SETPIPE_SZ, 4096) <= 0) return -1;
-    const int flags = fcntl(ends[1], F_GETFL);
-    fcntl(ends[1], F_SETFL, flags | O_NONBLOCK);
-    const std::string filler(4096, 'x');
-    ssize_t filled = 0;
-    for (ssize_t taken; (taken = write(ends[1], filler.data(), filler.size())) > 0;) filled += taken;
-    // Blocking again, as a pipe the game is given is: otherwise its writes only fail.
-    return fcntl(ends[1], F_SETFL, flags) == 0 ? filled : -1;
 }
 
 class StuckStreamOnTheBinary : public PlayingTheGame, public testing::WithParamInterface<StuckStreamCase> {
