@@ -212,6 +212,15 @@ TEST_P(StuckStreamOnTheBinary, TheGameRunsItsFramesAndSigtermEndsItNormally)
         freeTheStream(c.stuck);
         // The line that waited goes out first, before anything is said about the dropped ones.
         ASSERT_TRUE(waitUntil([&] { return receivedText().find('\n') != std::string::npos; }));
+        // Then a line of the game's own, which the warning precedes. The stream may
+        // look free a moment before its writer knows; a save that came in that
+        // moment is dropped too, and the next one goes out.
+        bool saved = c.stuck == Stuck::outputPipe;
+        for (int attempt = 0; attempt < 5 && !saved; ++attempt) {
+            ASSERT_NO_FATAL_FAILURE(clickGuiButton(saveGameX, buttonRowY));
+            saved = waitUntil([&] { return receivedText().find("Game saved to") != std::string::npos; }, 10.0);
+        }
+        ASSERT_TRUE(saved) << receivedText();
     }
 
     const auto asked = std::chrono::steady_clock::now();
@@ -233,7 +242,7 @@ TEST_P(StuckStreamOnTheBinary, TheGameRunsItsFramesAndSigtermEndsItNormally)
         EXPECT_NE(ownLines.find("Dropped "), std::string::npos) << ownLines;
         EXPECT_NE(ownLines.find(warning), std::string::npos) << ownLines;
         if (c.stuck == Stuck::errorPipe) {
-            EXPECT_LT(ownLines.find(warning), ownLines.find("Tamsel engine shutdown cleanly"))
+            EXPECT_LT(ownLines.find(warning), ownLines.find("Game saved to"))
                 << "the warning comes before the first line the stream takes again";
         }
     }
