@@ -2,4 +2,4 @@
 
 // The audio layer's Windows back ends report through the audio layer's own
 // log, which reaches raylib's lines; none prints on its own.
-void routeSoundLibraryMessages(SoundLibraryMessageSink) {}
+void silenceSoundLibraryMessages() {}

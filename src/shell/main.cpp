@@ -8,6 +8,7 @@
 #include "platform/gamepad_library.h"
 #include "platform/process_allocator.h"
 #include "platform/process_end.h"
+#include "platform/sound_library_messages.h"
 #include "platform/standard_streams.h"
 #include "platform/stop_requests.h"
 #include "raylib.h"
@@ -21,7 +22,6 @@
 #include "shell/game_constants.h"
 #include "shell/input_latch_glfw.h"
 #include "shell/raylib_lines.h"
-#include "shell/sound_library_lines.h"
 #include "shell/sound_synthesis.h"
 #include "world/location_setup.h"
 
@@ -116,7 +116,7 @@ int main(int argc, char** argv)
     // Before anything slow, so that a stop asked for during start-up still ends in the normal shutdown.
     installStopRequestHandlers();
     routeRaylibLines();
-    routeSoundLibraryLines();
+    silenceSoundLibraryMessages();
     configureProcessAllocator();
     const CommandLineScan scan = scanCommandLine(argc, argv);
     std::optional<AppError> error = scan.error;

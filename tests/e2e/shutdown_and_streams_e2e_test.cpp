@@ -265,7 +265,7 @@ class NoSoundServerOnTheBinary : public PlayingTheGame {};
 }  // namespace
 
 // The audio layer then tries ALSA, whose library writes its own errors to
-// standard error unless the game takes them.
+// standard error unless the game silences them.
 TEST_F(NoSoundServerOnTheBinary, StandardErrorHoldsOnlyTheGamesLines)
 {
     const std::string directory = makeScratchDirectory("no-sound-server");
@@ -282,4 +282,5 @@ TEST_F(NoSoundServerOnTheBinary, StandardErrorHoldsOnlyTheGamesLines)
             << "not a line of the game's: " << line;
         EXPECT_TRUE(seen.insert(line).second) << "said twice: " << line;
     }
+    EXPECT_EQ(result.standardError.find("ALSA"), std::string::npos) << result.standardError;
 }
