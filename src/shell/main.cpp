@@ -7,12 +7,15 @@
 #include "render_and_shell/log.h"
 #include "platform/gamepad_library.h"
 #include "platform/process_allocator.h"
+#include "platform/process_end.h"
+#include "platform/sound_library_messages.h"
 #include "platform/standard_streams.h"
 #include "platform/stop_requests.h"
 #include "raylib.h"
 #include "render/text/font_manager.h"
 #include "render/rasteriser/predrawn_gradients.h"
 #include "render/rasteriser/untextured_shader.h"
+#include "shell/audio_device_close.h"
 #include "shell/command_line.h"
 #include "shell/frame_loop.h"
 #include "shell/game.h"
@@ -61,17 +64,19 @@ static void startAudio(SoundBank& sounds)
     if (IsAudioDeviceReady()) sounds = buildSoundBank();
 }
 
-// Releases everything the run acquired, in the reverse order of acquisition.
-static void shutDown(Game& game)
+// Releases everything the run acquired, in the reverse order of acquisition;
+// false when the audio device was left closing and the process must end at once.
+static bool shutDown(Game& game)
 {
     logLine(LogLevel::info, "%s engine shutdown cleanly after %u frames.", gameTitle, game.loop.framesPresented);
     unloadSoundBank(game.sounds);
-    if (IsAudioDeviceReady()) CloseAudioDevice();
+    const bool audioClosed = closeAudioDeviceWithin(audioCloseBound);
     UnloadShader(game.untexturedShader);
     releasePredrawnGradients();
     UnloadRenderTexture(game.canvas);
     unloadFonts(game.fonts);
     CloseWindow();
+    return audioClosed;
 }
 
 // A whole run after a successful command-line scan.
@@ -96,8 +101,9 @@ static std::optional<AppError> runGame(const CommandLineOptions& options)
     startAudio(game.sounds);
 
     runFrameLoop(game, options.frameLimit);
-    shutDown(game);
+    const bool audioClosed = shutDown(game);
     shutdownFinished();
+    if (!audioClosed) endProcessNow(0);
     return std::nullopt;
 }
 
@@ -110,6 +116,7 @@ int main(int argc, char** argv)
     // Before anything slow, so that a stop asked for during start-up still ends in the normal shutdown.
     installStopRequestHandlers();
     routeRaylibLines();
+    silenceSoundLibraryMessages();
     configureProcessAllocator();
     const CommandLineScan scan = scanCommandLine(argc, argv);
     std::optional<AppError> error = scan.error;
