@@ -243,6 +243,37 @@ static bool drawWindowPictures(Game& game, const char* directory)
     return true;
 }
 
+// The run's start-up and shutdown as the revision being built has them: newer
+// revisions share the game's own, older ones spell them out.
+#if __has_include("shell/game_start.h")
+#include "shell/game_start.h"
+
+static bool startPictures(Game& game)
+{
+    return !startGame(game).has_value();
+}
+
+static void endPictures(Game& game)
+{
+    releaseGame(game);
+}
+#else
+static bool startPictures(Game& game)
+{
+    loadEmbeddedFonts(game.fonts);
+    game.canvas = LoadRenderTexture(1280, 720);
+    game.untexturedShader = loadUntexturedShader();
+    return IsRenderTextureValid(game.canvas);
+}
+
+static void endPictures(Game& game)
+{
+    UnloadShader(game.untexturedShader);
+    UnloadRenderTexture(game.canvas);
+    unloadFonts(game.fonts);
+}
+#endif
+
 // A font's atlas swapped for a clear one of the same size: its texts are laid
 // out and drawn as before but leave no ink.
 static void clearFontAtlas(Font& font)
@@ -272,10 +303,11 @@ static int drawAll(const char* directory, bool withText)
         return 1;
     }
     static Game game;   // too large for the stack
-    loadEmbeddedFonts(game.fonts);
+    if (!startPictures(game)) {
+        std::fprintf(stderr, "error: no canvas\n");
+        return 1;
+    }
     if (!withText) drawTextOff(game.fonts);
-    game.canvas = LoadRenderTexture(1280, 720);
-    game.untexturedShader = loadUntexturedShader();
     // Each picture twice: whatever a frame keeps must not change the next one.
     for (int pass = 0; pass < 2; ++pass) {
         for (int picture = 0; picture < pictureCount; ++picture) {
@@ -291,8 +323,7 @@ static int drawAll(const char* directory, bool withText)
         }
     }
     const bool windowsDrawn = drawWindowPictures(game, directory);
-    UnloadRenderTexture(game.canvas);
-    unloadFonts(game.fonts);
+    endPictures(game);
     CloseWindow();
     if (!windowsDrawn) return 1;
     std::printf("%d pictures in %s, each as the canvas and in %d window sizes\n", pictureCount, directory,
