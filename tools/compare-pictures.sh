@@ -2,7 +2,9 @@
 # Draws the game's picture matrix (every location, time of day and weather,
 # with cats, care items, toys, hearts and open overlays), as the canvas and as
 # the window shows it at several window sizes, with the code of a base revision
-# and with the working tree, and counts the pixels that differ.
+# and with the working tree, and counts the pixels that differ. When some
+# differ, it draws both sets again with every text left out and counts again:
+# no difference there means only the texts changed.
 # Exits with 0 only when no pixel differs.
 #   bash tools/compare-pictures.sh [BASE_REVISION]     (default: the merge base with main)
 set -euo pipefail
@@ -76,4 +78,17 @@ export DISPLAY=":$(head -n1 "$display_file")"
 mkdir -p "$work/base-pictures" "$work/tree-pictures"
 "$work/base-build/picture_matrix" draw "$work/base-pictures"
 "$work/tree-build/picture_matrix" draw "$work/tree-pictures"
-"$work/tree-build/picture_matrix" compare "$work/base-pictures" "$work/tree-pictures"
+status=0
+"$work/tree-build/picture_matrix" compare "$work/base-pictures" "$work/tree-pictures" || status=$?
+[ "$status" -eq 1 ] || exit "$status"
+
+# Where pictures differ: the same pictures with every text left out, so that a
+# change of the texts alone shows as no difference here.
+echo "compare-pictures: the same pictures with the text drawn off"
+mkdir -p "$work/base-textless" "$work/tree-textless"
+"$work/base-build/picture_matrix" draw-without-text "$work/base-textless"
+"$work/tree-build/picture_matrix" draw-without-text "$work/tree-textless"
+"$work/tree-build/picture_matrix" compare "$work/base-textless" "$work/tree-textless" || true
+echo "compare-pictures: the pixels the texts cover in the working tree's pictures"
+"$work/tree-build/picture_matrix" compare "$work/tree-textless" "$work/tree-pictures" | grep -E "pictures compared|in all" || true
+exit 1

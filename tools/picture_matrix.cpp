@@ -3,7 +3,10 @@
 // them into the canvas, and writes each one out, both the canvas and the window
 // it is presented in at several window sizes; or compares two such sets pixel
 // by pixel. compare-pictures.sh builds it at two revisions and runs it.
+// The same pictures can be drawn with every text left out, to tell a change
+// of the texts from a change of anything else.
 //   picture_matrix draw DIRECTORY
+//   picture_matrix draw-without-text DIRECTORY
 //   picture_matrix compare DIRECTORY_A DIRECTORY_B
 
 #include <chrono>
@@ -299,7 +302,57 @@ static bool drawWindowPictures(Game& game, const char* directory)
     return true;
 }
 
-static int drawAll(const char* directory)
+// The run's start-up and shutdown as the revision being built has them: newer
+// revisions share the game's own, older ones spell them out.
+#if __has_include("shell/game_start.h")
+#include "shell/game_start.h"
+
+static bool startPictures(Game& game)
+{
+    return !startGame(game).has_value();
+}
+
+static void endPictures(Game& game)
+{
+    releaseGame(game);
+}
+#else
+static bool startPictures(Game& game)
+{
+    loadEmbeddedFonts(game.fonts);
+    game.canvas = LoadRenderTexture(1280, 720);
+    game.untexturedShader = loadUntexturedShader();
+    return IsRenderTextureValid(game.canvas);
+}
+
+static void endPictures(Game& game)
+{
+    UnloadShader(game.untexturedShader);
+    UnloadRenderTexture(game.canvas);
+    unloadFonts(game.fonts);
+}
+#endif
+
+// A font's atlas swapped for a clear one of the same size: its texts are laid
+// out and drawn as before but leave no ink.
+static void clearFontAtlas(Font& font)
+{
+    Image clear = GenImageColor(font.texture.width, font.texture.height, BLANK);
+    UnloadTexture(font.texture);
+    font.texture = LoadTextureFromImage(clear);
+    UnloadImage(clear);
+}
+
+// Every text of the pictures drawn without ink, the GUI's included, so that two
+// sets of pictures compared this way differ only where something else does.
+static void drawTextOff(FontManager& fonts)
+{
+    if (fonts.interLoaded) clearFontAtlas(fonts.inter);
+    if (fonts.nunitoLoaded) clearFontAtlas(fonts.nunito);
+    applyFontToGui(fonts);
+}
+
+static int drawAll(const char* directory, bool withText)
 {
     SetTraceLogLevel(LOG_WARNING);
     SetConfigFlags(FLAG_WINDOW_HIDDEN);
@@ -309,9 +362,11 @@ static int drawAll(const char* directory)
         return 1;
     }
     static Game game;   // too large for the stack
-    loadEmbeddedFonts(game.fonts);
-    game.canvas = LoadRenderTexture(1280, 720);
-    game.untexturedShader = loadUntexturedShader();
+    if (!startPictures(game)) {
+        std::fprintf(stderr, "error: no canvas\n");
+        return 1;
+    }
+    if (!withText) drawTextOff(game.fonts);
     // Each picture twice: whatever a frame keeps must not change the next one.
     for (int pass = 0; pass < 2; ++pass) {
         for (int picture = 0; picture < pictureCount; ++picture) {
@@ -324,8 +379,7 @@ static int drawAll(const char* directory)
     }
     drawSequencePictures(game, directory);
     const bool windowsDrawn = drawWindowPictures(game, directory);
-    UnloadRenderTexture(game.canvas);
-    unloadFonts(game.fonts);
+    endPictures(game);
     CloseWindow();
     if (!windowsDrawn) return 1;
     std::printf("%d pictures in %s, each as the canvas and in %d window sizes, and %d canvas pictures after changes\n",
@@ -404,8 +458,10 @@ static int compareAll(const char* first, const char* second)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], "draw") == 0) return drawAll(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "draw") == 0) return drawAll(argv[2], true);
+    if (argc == 3 && std::strcmp(argv[1], "draw-without-text") == 0) return drawAll(argv[2], false);
     if (argc == 4 && std::strcmp(argv[1], "compare") == 0) return compareAll(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: picture_matrix draw DIRECTORY | compare DIRECTORY_A DIRECTORY_B\n");
+    std::fprintf(stderr,
+                 "usage: picture_matrix draw DIRECTORY | draw-without-text DIRECTORY | compare DIRECTORY_A DIRECTORY_B\n");
     return 2;
 }

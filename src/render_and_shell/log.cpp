@@ -6,17 +6,63 @@
 #include <mutex>
 
 #include "platform/console.h"
+#include "render_and_shell/stream_writer.h"
 
-// The standard-error lock: no two lines of the game ever interleave.
-static std::mutex logLock;
+// The writers of the two streams. Standard error's lock is the log lock: no two
+// lines of the game ever interleave.
+static StreamWriter& writerOf(StandardStream stream)
+{
+    static StreamWriter& output = makeStreamWriter(StandardStream::output);
+    static StreamWriter& error = makeStreamWriter(StandardStream::error);
+    return stream == StandardStream::output ? output : error;
+}
 
 // ANSI colours of the level words: info green, warning yellow, error red.
 static constexpr const char* levelColours[] = {"\x1b[1;32m", "\x1b[1;33m", "\x1b[1;31m"};
 
+// The streams as the dropped-lines warning names them, indexed by StandardStream.
+static constexpr const char* streamNames[] = {"standard output", "standard error"};
+
+size_t formatDroppedLinesMessage(char* out, size_t capacity, uint32_t count, StandardStream stream)
+{
+    const int length = std::snprintf(out, capacity, "Dropped %u line%s while %s was blocked.", count,
+                                     count == 1 ? "" : "s", streamNames[static_cast<int>(stream)]);
+    if (length < 0) return 0;
+    return static_cast<size_t>(length) < capacity ? static_cast<size_t>(length) : capacity - 1;
+}
+
+// The dropped-lines warning as a whole line of the game's log.
+static size_t formatDroppedLinesLine(char* out, size_t capacity, uint32_t count, StandardStream stream)
+{
+    char message[96];
+    formatDroppedLinesMessage(message, sizeof message, count, stream);
+    return formatLogLine(out, capacity, LogLevel::warning, message, standardErrorTakesColour());
+}
+
+// One whole line through the stream's writer. The first line a stream takes
+// after dropping some is preceded on standard error by the warning that says
+// how many; for standard output the warning follows on standard error.
+static void writeLine(StandardStream stream, const char* text, size_t length)
+{
+    StreamWriter& writer = writerOf(stream);
+    std::unique_lock<std::mutex> hold(writer.callers);
+    const uint32_t dropped = takeDroppedLines(writer);
+    char warning[192];
+    const size_t warningLength = dropped > 0 ? formatDroppedLinesLine(warning, sizeof warning, dropped, stream) : 0;
+    if (stream == StandardStream::error) writeWithin(writer, warning, warningLength, lineWriteBound);
+    writeWithin(writer, text, length, lineWriteBound);
+    hold.unlock();
+    if (stream == StandardStream::output && warningLength > 0) writeLine(StandardStream::error, warning, warningLength);
+}
+
 void writeToStandardError(const char* text, size_t length)
 {
-    std::lock_guard<std::mutex> hold(logLock);
-    writeAllToStandardError(text, length);
+    writeLine(StandardStream::error, text, length);
+}
+
+void writeToStandardOutput(const char* text, size_t length)
+{
+    writeLine(StandardStream::output, text, length);
 }
 
 size_t formatLogLine(char* out, size_t capacity, LogLevel level, const char* message, bool colour)

@@ -1,10 +1,14 @@
 #pragma once
 // The game's own log lines on standard error: "<level>: <message>", one whole
 // line per write under the process-wide log lock. The level word is coloured
-// only when standard error is a terminal.
+// only when standard error is a terminal. Neither stream ever holds the game:
+// a line that cannot go out within a short time is dropped, and once the
+// stream takes writes again a warning line says how many were.
 
 #include <cstddef>
 #include <cstdint>
+
+#include "platform/console.h"
 
 enum class LogLevel : uint8_t { info, warning, error };
 
@@ -19,6 +23,13 @@ size_t formatLogLine(char* out, size_t capacity, LogLevel level, const char* mes
 
 // Writes text to standard error in one piece while holding the log lock.
 void writeToStandardError(const char* text, size_t length);
+
+// The same for standard output, where raylib's lines go.
+void writeToStandardOutput(const char* text, size_t length);
+
+// "Dropped <count> line(s) while <stream> was blocked." into `out` (always
+// zero-terminated); returns its length.
+size_t formatDroppedLinesMessage(char* out, size_t capacity, uint32_t count, StandardStream stream);
 
 // Writes `text` into `out` with everything spelled out that could break or
 // colour a line, so that a name from outside reads back as it is and stays on

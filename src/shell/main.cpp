@@ -4,23 +4,21 @@
 #include <cstdio>
 #include <optional>
 
-#include "render_and_shell/log.h"
 #include "platform/gamepad_library.h"
 #include "platform/process_allocator.h"
+#include "platform/process_end.h"
+#include "platform/sound_library_messages.h"
 #include "platform/standard_streams.h"
 #include "platform/stop_requests.h"
 #include "raylib.h"
-#include "render/text/font_manager.h"
-#include "render/rasteriser/predrawn_gradients.h"
-#include "render/rasteriser/untextured_shader.h"
+#include "render_and_shell/log.h"
 #include "shell/command_line.h"
 #include "shell/frame_loop.h"
 #include "shell/game.h"
 #include "shell/game_constants.h"
+#include "shell/game_start.h"
 #include "shell/input_latch_glfw.h"
 #include "shell/raylib_lines.h"
-#include "shell/sound_synthesis.h"
-#include "world/location_setup.h"
 
 // "Tamsel Native Engine v0.1.5-native": no level word, no colour.
 static void writeVersionBanner()
@@ -28,12 +26,6 @@ static void writeVersionBanner()
     char banner[96];
     const int length = std::snprintf(banner, sizeof banner, "%s Native Engine v%s\n", gameTitle, gameVersion);
     writeToStandardError(banner, static_cast<size_t>(length));
-}
-
-// The error line of a canvas that could not be created.
-static void logRenderTextureError(AppError error)
-{
-    logLine(LogLevel::error, "Failed to load render texture: %s", appErrorName(error));
 }
 
 // Opens the window as the options ask; false when there is no display to open it on.
@@ -54,26 +46,15 @@ static bool openWindow(const CommandLineOptions& options)
     return true;
 }
 
-// Opens the audio device if needed and makes the sounds; the game runs silent without one.
-static void startAudio(SoundBank& sounds)
-{
-    if (!IsAudioDeviceReady()) InitAudioDevice();
-    if (IsAudioDeviceReady()) sounds = buildSoundBank();
-}
-
-// Releases everything the run acquired, in the reverse order of acquisition.
-static void shutDown(Game& game)
+// Logs the shutdown line and releases everything the run acquired, in the
+// reverse order of acquisition, the window last; false when the audio device
+// was left closing and the process must end at once.
+static bool shutDown(Game& game)
 {
     logLine(LogLevel::info, "%s engine shutdown cleanly after %u frames.", gameTitle, game.loop.framesPresented);
-    unloadSoundBank(game.sounds);
-    if (IsAudioDeviceReady()) CloseAudioDevice();
-    UnloadShader(game.untexturedShader);
-    releasePredrawnGradients();
-    releaseWindowPresent(game.present);
-    releaseBackgroundCache(game.background);
-    UnloadRenderTexture(game.canvas);
-    unloadFonts(game.fonts);
+    const bool audioClosed = releaseGame(game);
     CloseWindow();
+    return audioClosed;
 }
 
 // A whole run after a successful command-line scan.
@@ -82,24 +63,17 @@ static std::optional<AppError> runGame(const CommandLineOptions& options)
     if (!openWindow(options)) return AppError::InitWindow;
 
     Game game;
-    loadEmbeddedFonts(game.fonts);
-
-    game.canvas = LoadRenderTexture(startWindowWidth, startWindowHeight);
-    if (!IsRenderTextureValid(game.canvas)) {
-        logRenderTextureError(AppError::LoadRenderTexture);
-        unloadFonts(game.fonts);
+    if (const std::optional<AppError> error = startGame(game)) {
+        // startGame has released what it loaded: only the window is left
         CloseWindow();
-        return AppError::LoadRenderTexture;
+        return error;
     }
-    SetTextureFilter(game.canvas.texture, TEXTURE_FILTER_BILINEAR);
-    game.untexturedShader = loadUntexturedShader();
-
-    setupLocation(game.world, Location::garden);
-    startAudio(game.sounds);
+    startGameAudio(game);
 
     runFrameLoop(game, options.frameLimit);
-    shutDown(game);
+    const bool audioClosed = shutDown(game);
     shutdownFinished();
+    if (!audioClosed) endProcessNow(0);
     return std::nullopt;
 }
 
@@ -112,6 +86,7 @@ int main(int argc, char** argv)
     // Before anything slow, so that a stop asked for during start-up still ends in the normal shutdown.
     installStopRequestHandlers();
     routeRaylibLines();
+    silenceSoundLibraryMessages();
     configureProcessAllocator();
     const CommandLineScan scan = scanCommandLine(argc, argv);
     std::optional<AppError> error = scan.error;

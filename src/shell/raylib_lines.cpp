@@ -94,14 +94,14 @@ void freeRaylibLine(RaylibLine& line)
     line = RaylibLine{};
 }
 
-// Through the C runtime's standard output and flushed at once, as raylib
-// prints its lines: the same bytes and line ends on every system.
+// On standard output, written whole as the game's own lines are: the same
+// bytes and line ends on every system, and a stream that takes no writes drops
+// the line instead of holding the game.
 static void printRaylibLine(int level, const char* format, va_list arguments)
 {
     RaylibLine line = formatRaylibLine(level, format, arguments);
     if (line.text == nullptr) return;
-    std::fwrite(line.text, 1, line.length, stdout);
-    std::fflush(stdout);
+    writeToStandardOutput(line.text, line.length);
     freeRaylibLine(line);
 }
 

@@ -51,9 +51,9 @@ inline void refillCatNeeds(Cat& cat)
 // every cat runs it every step.
 inline void driftNeeds(Cat& cat)
 {
-    lowerNeed(cat.fullness, 0.025f / 60.0f);
-    lowerNeed(cat.hydration, 0.035f / 60.0f);
-    lowerNeed(cat.energy, 0.015f / 60.0f);
-    raiseNeed(cat.bladder, 0.022f / 60.0f);
-    lowerNeed(cat.cleanliness, 0.012f / 60.0f);
+    lowerNeed(cat.fullness, 0.025f / worldStepsPerSecond);
+    lowerNeed(cat.hydration, 0.035f / worldStepsPerSecond);
+    lowerNeed(cat.energy, 0.015f / worldStepsPerSecond);
+    raiseNeed(cat.bladder, 0.022f / worldStepsPerSecond);
+    lowerNeed(cat.cleanliness, 0.012f / worldStepsPerSecond);
 }

@@ -111,7 +111,7 @@ static void flyBird(Bird& bird, Rng& rng)
         landBird(bird, rng);
         return;
     }
-    const float move = std::min(length, (fleeing ? fleeingSpeed : flyingSpeed) / 60.0f);
+    const float move = std::min(length, (fleeing ? fleeingSpeed : flyingSpeed) / worldStepsPerSecond);
     bird.x += dx / length * move;
     bird.y += dy / length * move;
     bird.facing = dx >= 0.0f ? 1 : -1;

@@ -101,9 +101,10 @@ TEST_F(PlayOnTheBinary, KibbleFromTheFoodPopupPutsABowlDownAndSpendsARation)
     keep(after, "after.png");
 
     // "Rations: 3/3" became "Rations: 2/3": travel kept the count, the kibble spent one.
+    // The digits' smoothed strokes move few pixels by 100 levels, more by 60.
     const Rectangle counter = {1018, 12, 96, 22};
-    EXPECT_EQ(strongDifferences(earlier, before, counter, 100), 0);
-    EXPECT_GT(strongDifferences(before, after, counter, 100), 4);
+    EXPECT_EQ(strongDifferences(earlier, before, counter, 60), 0);
+    EXPECT_GT(strongDifferences(before, after, counter, 60), 4);
     // The save, which no cat can cover, counts the same.
     ASSERT_TRUE(seeAFrame());
     ASSERT_NO_FATAL_FAILURE(pressKey("Escape"));

@@ -19,76 +19,8 @@
 #include <vector>
 
 #include "game_driver.h"
+#include "sound_server.h"
 #include "waiting.h"
-
-static const char* const pulseaudioBinary = "/usr/bin/pulseaudio";
-static const char* const parecBinary = "/usr/bin/parec";
-static const char* const pactlBinary = "/usr/bin/pactl";
-static const char* const sinkName = "tamsel_test_sink";
-
-// A PulseAudio server of the test's own, in its own runtime directory.
-struct PulseServer {
-    pid_t pid = -1;
-    std::string address;   // "unix:<socket>", empty when it did not start
-};
-
-// Forks and execs a program with its output in a file; the child's id, or -1.
-static pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-                   const std::string& outputFile)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        setpgid(0, 0);
-        const int out = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int devNull = open("/dev/null", O_WRONLY);
-        dup2(out, STDOUT_FILENO);
-        dup2(devNull, STDERR_FILENO);
-        for (const std::string& entry : environment) {
-            const size_t equals = entry.find('=');
-            setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
-        }
-        std::vector<char*> argv;
-        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return child;
-}
-
-static void endChild(pid_t& pid, int signal)
-{
-    if (pid <= 0) return;
-    kill(pid, signal);
-    waitpid(pid, nullptr, 0);
-    pid = -1;
-}
-
-static PulseServer startPulseServer()
-{
-    PulseServer server;
-    if (!std::filesystem::exists(pulseaudioBinary) || !std::filesystem::exists(parecBinary)) return server;
-    const std::string root = makeScratchDirectory("pulse-server");
-    const std::string runtime = root + "/run";
-    const std::string home = root + "/home";
-    std::filesystem::create_directories(runtime);
-    std::filesystem::create_directories(home);
-    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-    const std::string socket = root + "/native";
-    server.pid = spawn({pulseaudioBinary, "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
-                        "--use-pid-file=no", "--disable-shm", "--log-target=stderr",
-                        std::string("--load=module-null-sink sink_name=") + sinkName,
-                        "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket},
-                       {"HOME=" + home, "XDG_RUNTIME_DIR=" + runtime}, root + "/server-output.txt");
-    const std::string address = "unix:" + socket;
-    const bool up = waitUntil([&] {
-        return std::filesystem::exists(socket) &&
-               runProcess({pactlBinary, "--server=" + address, "info"}, {}, "", 5.0).exitStatus == 0;
-    });
-    if (up) server.address = address;
-    else endChild(server.pid, SIGTERM);
-    return server;
-}
 
 // Everything the sink's monitor heard between start and stop, as 16-bit mono samples.
 struct Recording {

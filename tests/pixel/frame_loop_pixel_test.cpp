@@ -4,30 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include "render/rasteriser/untextured_shader.h"
 #include "shell/frame_loop.h"
 #include "shell/game.h"
+#include "shell/game_start.h"
 #include "shell/letterbox.h"
-#include "world/location_setup.h"
 
 namespace {
 
-// A game as start-up sets it up, without fonts or sound: its canvas, the shader
-// and the garden.
+// A game as start-up sets it up, without sound: its fonts, canvas, shader and
+// the garden, released as shutdown releases them (the test window stays open).
 struct StartedGame {
     Game game;
 
-    StartedGame()
-    {
-        game.canvas = LoadRenderTexture(1280, 720);
-        game.untexturedShader = loadUntexturedShader();
-        setupLocation(game.world, Location::garden);
-    }
-    ~StartedGame()
-    {
-        UnloadShader(game.untexturedShader);
-        UnloadRenderTexture(game.canvas);
-    }
+    StartedGame() { EXPECT_FALSE(startGame(game).has_value()); }
+    ~StartedGame() { releaseGame(game); }
     StartedGame(const StartedGame&) = delete;
     StartedGame& operator=(const StartedGame&) = delete;
 };

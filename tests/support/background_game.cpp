@@ -62,9 +62,10 @@ RunningGame startProgram(const std::string& directory, const std::vector<std::st
         setpgid(0, 0);
         if (chdir(directory.c_str()) != 0) _exit(126);
         // A pipe, when a file size limit would cut a log file as it cuts the game's own files.
-        const bool toFiles = options.logDescriptor < 0;
-        const int out = toFiles ? open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644) : options.logDescriptor;
-        const int err = toFiles ? open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644) : options.logDescriptor;
+        const int outTo = options.outputDescriptor >= 0 ? options.outputDescriptor : options.logDescriptor;
+        const int errTo = options.errorDescriptor >= 0 ? options.errorDescriptor : options.logDescriptor;
+        const int out = outTo < 0 ? open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644) : outTo;
+        const int err = errTo < 0 ? open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644) : errTo;
         dup2(out, STDOUT_FILENO);
         dup2(err, STDERR_FILENO);
         if (!applyStartOptions(options)) _exit(125);

@@ -22,6 +22,8 @@ struct GameStartOptions {
     gid_t sharedGroup = 0;          // a group that user belongs to besides their own; 0: none
     long long fileSizeLimit = -1;   // the largest file it may write, in bytes, as on a full disk; -1: no limit
     int logDescriptor = -1;         // both its streams into this one (a pipe's end) instead of files; -1: files
+    int outputDescriptor = -1;      // only standard output into this one; -1: as logDescriptor says
+    int errorDescriptor = -1;       // only standard error into this one; -1: as logDescriptor says
 };
 
 // In a forked child: the stop signals and SIGPIPE at their defaults, whatever the test runner had set.

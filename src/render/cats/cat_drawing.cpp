@@ -9,22 +9,22 @@
 #include <initializer_list>
 
 #include "render/bezier_curves.h"
+#include "render/palette.h"
 #include "render/shapes.h"
 #include "render/table_primitives.h"
 
 static constexpr float pi = 3.14159265f;
 
-static constexpr Color calicoOrange = {234, 88, 12, 255};
-static constexpr Color calicoDark = {30, 41, 59, 255};
+static constexpr Color calicoOrange = orange600;
+static constexpr Color calicoDark = slate800;
 static constexpr Color eyeStroke = {74, 44, 17, 255};
-static constexpr Color white = {255, 255, 255, 255};
 static constexpr Color widePupil = {17, 24, 39, 255};
 static constexpr Color slitPupil = {26, 26, 26, 255};
-static constexpr Color whisker = {255, 255, 255, 216};
-static constexpr Color blackCoatWhisker = {255, 255, 255, 178};
+static constexpr Color whisker = white216;
+static constexpr Color blackCoatWhisker = white178;
 static constexpr Color blackCoatSheen = {255, 255, 255, 30};
 static constexpr Color crumbColour = {166, 104, 53, 255};
-static constexpr Color tongueColour = {247, 131, 133, 255};
+static constexpr Color tongueColour = nosePink;
 static constexpr Color blushColour = {255, 130, 150, 102};
 static constexpr Color earthColour = {92, 67, 45, 255};
 static constexpr Color ballColour = {132, 204, 22, 255};
@@ -222,7 +222,7 @@ static void drawClosedEye(const CatPlace& place, float cu, float cv, Color colou
 static void drawEyes(const CatPlace& place, float hx, float hy, const CatPalette& palette, Coat coat, float t,
                      EyeMode mode)
 {
-    const Color lidColour = coat == Coat::black ? white : eyeStroke;
+    const Color lidColour = coat == Coat::black ? white255 : eyeStroke;
     if (mode == EyeMode::closed) {
         drawClosedEye(place, hx - 3.0f, hy - 1.0f, lidColour);
         drawClosedEye(place, hx + 5.0f, hy - 1.0f, lidColour);
@@ -238,8 +238,8 @@ static void drawEyes(const CatPlace& place, float hx, float hy, const CatPalette
         if (mode == EyeMode::wide) discAt(place, cu, hy - 1.0f, 2.7f, widePupil);
         else ellipseAt(place, cu, hy - 1.0f, 1.2f, 3.2f, slitPupil);
     }
-    discAt(place, hx - 4.0f, hy - 2.5f, 0.9f, white);
-    discAt(place, hx + 4.0f, hy - 2.5f, 0.9f, white);
+    discAt(place, hx - 4.0f, hy - 2.5f, 0.9f, white255);
+    discAt(place, hx + 4.0f, hy - 2.5f, 0.9f, white255);
 }
 
 void drawCatHead(float x, float y, int32_t facing, float headDX, float headDY, const CatPalette& palette, Coat coat,
@@ -256,7 +256,7 @@ void drawCatHead(float x, float y, int32_t facing, float headDX, float headDY, c
     if (coat == Coat::calico) discAt(place, hx - 4.0f, hy - 3.0f, 9.0f, calicoOrange);
     ellipseAt(place, hx + 3.0f, hy + 4.0f, 7.0f, 5.0f, palette.muzzle);
     if (coat == Coat::tuxedo)
-        triangleAt(place, {hx + 2.0f, hy - 4.0f}, {hx + 5.0f, hy + 4.0f}, {hx - 1.0f, hy + 4.0f}, white);
+        triangleAt(place, {hx + 2.0f, hy - 4.0f}, {hx + 5.0f, hy + 4.0f}, {hx - 1.0f, hy + 4.0f}, white255);
     const EyeMode mode = eyesClosed ? EyeMode::closed : (wideEyes ? EyeMode::wide : EyeMode::normal);
     drawEyes(place, hx, hy, palette, coat, clock, mode);
     triangleAt(place, {hx + 2.0f, hy + 3.0f}, {hx + 4.0f, hy + 3.0f}, {hx + 3.0f, hy + 4.5f}, palette.nose);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "raylib.h"
+#include "render/palette.h"
 #include "world/world.h"
 
 // The colours of one coat.
@@ -24,16 +25,16 @@ inline constexpr int coatCount = 5;
 
 // One palette per coat, indexed by the coat's tag.
 inline constexpr CatPalette catPalettes[coatCount] = {
-    {{224, 129, 55, 255}, {184, 92, 29, 255}, {255, 246, 235, 255}, {88, 179, 104, 255}, {247, 131, 133, 255},
-     {247, 182, 178, 255}, {224, 129, 55, 255}, {255, 246, 235, 255}, {255, 246, 235, 255}},
-    {{124, 92, 67, 255}, {59, 26, 8, 255}, {237, 225, 209, 255}, {109, 163, 77, 255}, {145, 105, 83, 255},
-     {227, 181, 164, 255}, {124, 92, 67, 255}, {254, 243, 199, 255}, {254, 243, 199, 255}},
-    {{34, 34, 38, 255}, {24, 24, 26, 255}, {255, 255, 255, 255}, {78, 168, 222, 255}, {24, 24, 27, 255},
-     {218, 155, 152, 255}, {34, 34, 38, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}},
-    {{255, 255, 255, 255}, {234, 88, 12, 255}, {255, 255, 255, 255}, {86, 171, 145, 255}, {247, 131, 133, 255},
-     {247, 182, 178, 255}, {30, 41, 59, 255}, {255, 253, 250, 255}, {255, 253, 250, 255}},
-    {{32, 32, 36, 255}, {47, 47, 53, 255}, {41, 41, 46, 255}, {224, 169, 43, 255}, {24, 24, 27, 255},
-     {77, 56, 56, 255}, {32, 32, 36, 255}, {32, 32, 36, 255}, {32, 32, 36, 255}},
+    {gingerCoat, {184, 92, 29, 255}, gingerCream, {88, 179, 104, 255}, nosePink,
+     innerEarPink, gingerCoat, gingerCream, gingerCream},
+    {tabbyCoat, {59, 26, 8, 255}, {237, 225, 209, 255}, {109, 163, 77, 255}, {145, 105, 83, 255},
+     {227, 181, 164, 255}, tabbyCoat, cream, cream},
+    {tuxedoCoat, {24, 24, 26, 255}, white255, {78, 168, 222, 255}, darkNose,
+     {218, 155, 152, 255}, tuxedoCoat, white255, white255},
+    {white255, orange600, white255, {86, 171, 145, 255}, nosePink,
+     innerEarPink, slate800, calicoWhite, calicoWhite},
+    {blackCoat, {47, 47, 53, 255}, {41, 41, 46, 255}, {224, 169, 43, 255}, darkNose,
+     {77, 56, 56, 255}, blackCoat, blackCoat, blackCoat},
 };
 
 // The animation values of one frame; a state leaves the ones it does not use at 0.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "render/cats/cat_drawing.h"
+#include "render/palette.h"
 #include "render/text/font_manager.h"
 
 const char* formatCatLabel(const Cat& cat, char (&buffer)[catLabelCapacity])
@@ -22,6 +23,6 @@ void drawCatLabel(const Cat& cat)
     const float boxWidth = textWidth + 20.0f;
     const float left = cat.x - boxWidth / 2.0f;
     const float top = cat.y - cat.height - 20.0f;
-    DrawRectangleRounded({left, top, boxWidth, 20.0f}, 0.5f, 6, {0, 0, 0, 140});
-    drawCanvasText(text, left + 10.0f, top + 4.0f, 11.0f, {255, 255, 255, 255});
+    DrawRectangleRounded({left, top, boxWidth, 20.0f}, 0.5f, 6, dim140);
+    drawCanvasText(text, left + 10.0f, top + 4.0f, 11.0f, white255);
 }

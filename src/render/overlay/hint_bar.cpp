@@ -9,6 +9,9 @@
 #include "render/text/font_manager.h"
 #include "render/table_primitives.h"
 
+// The bar's box, filled and then outlined.
+static constexpr Rectangle hintBarRect = {16.0f, 44.0f, 590.0f, 24.0f};
+
 static constexpr const char* hintBarFallback =
     "[T] Time [W] Weather [S] Season | [C] Photo [J] Badges [Esc] Menu [F3] Dev";
 
@@ -44,8 +47,8 @@ const char* hintBarText(const World& world, const Moment& moment, char* buffer, 
 
 void drawHintBar(const World& world, const Moment& moment)
 {
-    tableRect(16.0f, 44.0f, 590.0f, 24.0f, {20, 24, 30, 180});
-    tableRectLines(16.0f, 44.0f, 590.0f, 24.0f, {255, 255, 255, 60});
+    tableRect(hintBarRect.x, hintBarRect.y, hintBarRect.width, hintBarRect.height, {20, 24, 30, 180});
+    tableRectLines(hintBarRect.x, hintBarRect.y, hintBarRect.width, hintBarRect.height, {255, 255, 255, 60});
     char buffer[hintBarTextCapacity];
     const char* text = hintBarText(world, moment, buffer, sizeof buffer);
     drawCanvasText(text, 24.0f, 49.0f, 13.0f, {235, 245, 255, 230});

@@ -2,6 +2,7 @@
 
 #include "render/overlay/item_icons.h"
 
+#include "render/palette.h"
 #include "render/table_primitives.h"
 
 // A paw: the pad and four toes.
@@ -27,7 +28,7 @@ static void drawWandIcon(float cx, float cy, Color colour)
 static void drawBallIcon(float cx, float cy, Color colour)
 {
     tableCircle(cx, cy, 5.6f, colour);
-    tableCircleLines(cx - 2.1f, cy, 3.5f, {255, 255, 255, 200});
+    tableCircleLines(cx - 2.1f, cy, 3.5f, white200);
 }
 
 // A laser dot in a ring.
@@ -50,7 +51,7 @@ void drawToolIcon(Tool tool, float cx, float cy, Color colour)
 void drawBowlIcon(float cx, float cy, Color colour)
 {
     tableEllipse(cx, cy + 1.4f, 6.16f, 4.2f, colour);
-    tableEllipse(cx, cy - 0.7f, 5.32f, 2.24f, {202, 138, 4, 255});
+    tableEllipse(cx, cy - 0.7f, 5.32f, 2.24f, yellow600);
     tableRect(cx - 5.88f, cy - 1.12f, 11.0f, 1.0f, colour);
 }
 
@@ -69,15 +70,13 @@ static constexpr FishShape fishShapes[2] = {
 void drawFishIcon(float cx, float cy, IconSize size)
 {
     const FishShape& s = fishShapes[tagOf(size)];
-    const Color blue = {2, 132, 199, 255};
-    tableEllipse(cx + s.bodyX, cy, s.radiusX, s.radiusY, blue);
-    tableTriangle(cx + s.tailNear, cy, cx + s.tailFar, cy + s.tailHalf, cx + s.tailFar, cy - s.tailHalf, blue);
-    tableCircle(cx + s.eyeX, cy + s.eyeY, s.eyeRadius, {255, 255, 255, 255});
+    tableEllipse(cx + s.bodyX, cy, s.radiusX, s.radiusY, sky600);
+    tableTriangle(cx + s.tailNear, cy, cx + s.tailFar, cy + s.tailHalf, cx + s.tailFar, cy - s.tailHalf, sky600);
+    tableCircle(cx + s.eyeX, cy + s.eyeY, s.eyeRadius, white255);
 }
 
 void drawDropIcon(float cx, float cy)
 {
-    const Color cyan = {6, 182, 212, 255};
-    tableCircle(cx, cy + 1.4f, 3.92f, cyan);
-    tableTriangle(cx - 3.36f, cy + 0.84f, cx, cy - 5.6f, cx + 3.36f, cy + 0.84f, cyan);
+    tableCircle(cx, cy + 1.4f, 3.92f, cyan500);
+    tableTriangle(cx - 3.36f, cy + 0.84f, cx, cy - 5.6f, cx + 3.36f, cy + 0.84f, cyan500);
 }

@@ -2,6 +2,7 @@
 
 #include "render/overlay/location_icons.h"
 
+#include "render/palette.h"
 #include "render/table_primitives.h"
 
 // A leaf's measures around its centre at one icon size.
@@ -15,10 +16,6 @@ static constexpr LeafShape leafShapes[2] = {
     {5.32f, 3.08f, 1.4f, -2.8f, 5.6f, -3.5f, 4.2f, 0.0f, -4.9f, 2.8f, 5.6f, -3.5f},
     {6.08f, 3.52f, 1.6f, -3.2f, 6.4f, -4.0f, 4.8f, 0.0f, -5.6f, 3.2f, 6.4f, -4.0f},
 };
-
-static constexpr Color white180 = {255, 255, 255, 180};
-static constexpr Color white200 = {255, 255, 255, 200};
-static constexpr Color white220 = {255, 255, 255, 220};
 
 void drawLeafIcon(float cx, float cy, IconSize size, Color main)
 {
@@ -54,8 +51,8 @@ static void drawStationIcon(float cx, float cy, Color main)
 {
     DrawRectangleRounded({cx - 3.92f, cy - 4.76f, 7.84f, 9.24f}, 0.3f, 4, main);
     tableRect(cx - 2.8f, cy - 3.36f, 5.0f, 2.0f, {219, 234, 254, 240});
-    tableCircle(cx - 1.96f, cy + 2.24f, 0.98f, {254, 240, 138, 255});
-    tableCircle(cx + 1.96f, cy + 2.24f, 0.98f, {254, 240, 138, 255});
+    tableCircle(cx - 1.96f, cy + 2.24f, 0.98f, lampYellow);
+    tableCircle(cx + 1.96f, cy + 2.24f, 0.98f, lampYellow);
 }
 
 // An anchor: ring, stock with its knobs, shank, arc and flukes.

@@ -5,12 +5,12 @@
 #include <cstdint>
 
 #include "raylib.h"
+#include "render/palette.h"
 #include "world/world_enums.h"
 
 // Each location's own icon colour, as the top bar shows it.
 inline constexpr Color locationIconColours[locationCount] = {
-    {22, 163, 74, 255}, {2, 132, 199, 255}, {71, 85, 105, 255},
-    {2, 132, 199, 255}, {217, 119, 6, 255}, {133, 77, 14, 255},
+    green600, sky600, slate600, sky600, amber600, {133, 77, 14, 255},
 };
 
 // Icons come at the rows' size and, in the shop, 8/7 larger.

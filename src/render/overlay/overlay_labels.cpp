@@ -61,8 +61,9 @@ float shownAffection(const World& world)
 
 float heartBarWidth(float affection)
 {
-    float width = affection / 100.0f * 44.0f;
-    if (width > 44.0f) width = 44.0f;
+    const float trackWidth = heartTrackRect().width;
+    float width = affection / 100.0f * trackWidth;
+    if (width > trackWidth) width = trackWidth;
     if (width < 2.0f) width = 2.0f;
     return width;
 }

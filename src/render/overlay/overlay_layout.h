@@ -16,24 +16,49 @@ constexpr bool rectangleHolds(Rectangle r, float px, float py)
 enum class TopBarPill : uint8_t { location, heartMeter, rations, shop, mute };
 inline constexpr int topBarPillCount = 5;
 
-// One pill: its rectangle and the centre x and horizontal radius of its shadow.
+// One pill: its rectangle, the centre x and horizontal radius of its shadow, and how
+// far right of the pill's left edge its icon's centre and its text begin (the mute
+// pill has no text).
 struct PillLayout {
     Rectangle rect;
     float shadowX;
     float shadowRadius;
+    float iconX;
+    float textX;
 };
 
 inline constexpr PillLayout topBarPills[topBarPillCount] = {
-    {{16.0f, 8.0f, 175.0f, 30.0f}, 103.0f, 84.0f},
-    {{200.0f, 8.0f, 130.0f, 30.0f}, 265.0f, 62.4f},
-    {{990.0f, 8.0f, 125.0f, 30.0f}, 1052.0f, 60.0f},
-    {{1125.0f, 8.0f, 85.0f, 30.0f}, 1167.0f, 40.8f},
-    {{1220.0f, 8.0f, 46.0f, 30.0f}, 1243.0f, 22.08f},
+    {{16.0f, 8.0f, 175.0f, 30.0f}, 103.0f, 84.0f, 18.0f, 32.0f},
+    {{200.0f, 8.0f, 130.0f, 30.0f}, 265.0f, 62.4f, 16.0f, 78.0f},
+    {{990.0f, 8.0f, 125.0f, 30.0f}, 1052.0f, 60.0f, 16.0f, 30.0f},
+    {{1125.0f, 8.0f, 85.0f, 30.0f}, 1167.0f, 40.8f, 16.0f, 32.0f},
+    {{1220.0f, 8.0f, 46.0f, 30.0f}, 1243.0f, 22.08f, 23.0f, 0.0f},
 };
 
 constexpr Rectangle pillRect(TopBarPill pill)
 {
     return topBarPills[static_cast<int>(pill)].rect;
+}
+
+// The centre a pill's icon is drawn around: halfway down the pill.
+constexpr Vector2 pillIconCentre(TopBarPill pill)
+{
+    const PillLayout& layout = topBarPills[static_cast<int>(pill)];
+    return {layout.rect.x + layout.iconX, layout.rect.y + layout.rect.height / 2.0f};
+}
+
+// The top-left corner of a pill's text, 8 pixels below the pill's top.
+constexpr Vector2 pillTextCorner(TopBarPill pill)
+{
+    const PillLayout& layout = topBarPills[static_cast<int>(pill)];
+    return {layout.rect.x + layout.textX, layout.rect.y + 8.0f};
+}
+
+// The heart meter's track, which the affection bar fills from its left end.
+constexpr Rectangle heartTrackRect()
+{
+    const Rectangle pill = pillRect(TopBarPill::heartMeter);
+    return {pill.x + 28.0f, pill.y + 11.0f, 44.0f, 8.0f};
 }
 
 // The travel menu: its panel and one row per location in tag order.
@@ -66,3 +91,18 @@ constexpr Rectangle popupRowRect(Rectangle panel, int k)
 inline constexpr Rectangle actionBarRect = {460.0f, 658.0f, 360.0f, 48.0f};
 inline constexpr Rectangle toolButtonRect = {468.0f, 664.0f, 166.0f, 36.0f};
 inline constexpr Rectangle foodButtonRect = {646.0f, 664.0f, 166.0f, 36.0f};
+
+// The point that lies `offset` right of and below the rectangle's top-left corner.
+constexpr Vector2 offsetFrom(Rectangle r, Vector2 offset)
+{
+    return {r.x + offset.x, r.y + offset.y};
+}
+
+// Where an option row's or a bar button's icon centre and label corner sit, right of
+// and below the control's top-left corner; the bar buttons' icons sit 2 further right.
+inline constexpr Vector2 rowIconOffset = {18.0f, 18.0f};
+inline constexpr Vector2 barButtonIconOffset = {20.0f, 18.0f};
+inline constexpr Vector2 controlLabelOffset = {36.0f, 11.0f};
+
+// Where a shop card's product icon is centred, from the card's top-left corner.
+inline constexpr Vector2 shopCardIconOffset = {20.0f, 27.0f};

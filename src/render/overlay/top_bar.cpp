@@ -2,6 +2,7 @@
 
 #include "render/overlay/top_bar.h"
 
+#include "render/palette.h"
 #include "render/text/font_manager.h"
 #include "render/overlay/location_icons.h"
 #include "render/overlay/overlay_drawing.h"
@@ -16,15 +17,12 @@ struct PillColours {
 };
 
 static constexpr PillColours pillColours[3] = {
-    {{255, 255, 255, 220}, {255, 255, 255, 140}},
-    {{255, 255, 255, 250}, {148, 163, 184, 255}},
-    {{226, 232, 240, 255}, {100, 116, 139, 255}},
+    {white220, {255, 255, 255, 140}},
+    {white250, slate400},
+    {slate200, slate500},
 };
 
-static constexpr Color barText = {45, 55, 72, 255};
 static constexpr Color heartPink = {255, 80, 121, 255};
-static constexpr Color amber = {217, 119, 6, 255};
-static constexpr Color slate = {71, 85, 105, 255};
 
 // A pill's soft shadow, then the pill itself in its look.
 static void drawPill(TopBarPill pill, PillLook look)
@@ -39,62 +37,96 @@ static void drawPill(TopBarPill pill, PillLook look)
 static void drawLocationButton(const UiState& ui, const World& world, float px, float py)
 {
     drawPill(TopBarPill::location, topBarPillLook(ui, TopBarPill::location, px, py));
-    drawLocationIcon(world.location, 34.0f, 23.0f, locationIconColours[tagOf(world.location)]);
+    const Vector2 icon = pillIconCentre(TopBarPill::location);
+    drawLocationIcon(world.location, icon.x, icon.y, locationIconColours[tagOf(world.location)]);
+    const Vector2 text = pillTextCorner(TopBarPill::location);
     char label[48];
-    drawCanvasText(locationButtonLabel(label, world.location, ui.travelOpen), 48.0f, 16.0f, 13.0f, barText);
+    drawCanvasText(locationButtonLabel(label, world.location, ui.travelOpen), text.x, text.y, 13.0f, overlayText);
+}
+
+// A heart around (cx, cy): two lobes over a point made of two halves.
+static void drawHeartIcon(float cx, float cy)
+{
+    DrawCircleV({cx - 3.5f, cy - 1.68f}, 3.92f, heartPink);
+    DrawCircleV({cx + 3.5f, cy - 1.68f}, 3.92f, heartPink);
+    tableTriangle(cx - 7.0f, cy - 1.68f, cx, cy + 6.72f, cx, cy - 1.68f, heartPink);
+    tableTriangle(cx, cy - 1.68f, cx, cy + 6.72f, cx + 7.0f, cy - 1.68f, heartPink);
 }
 
 // A heart, a bar over its track for the first cat's affection, and the percentage.
 static void drawHeartMeter(const UiState& ui, const World& world, float px, float py)
 {
     drawPill(TopBarPill::heartMeter, topBarPillLook(ui, TopBarPill::heartMeter, px, py));
-    DrawCircleV({212.5f, 21.32f}, 3.92f, heartPink);
-    DrawCircleV({219.5f, 21.32f}, 3.92f, heartPink);
-    tableTriangle(209.0f, 21.32f, 216.0f, 29.72f, 216.0f, 21.32f, heartPink);
-    tableTriangle(216.0f, 21.32f, 216.0f, 29.72f, 223.0f, 21.32f, heartPink);
+    const Vector2 icon = pillIconCentre(TopBarPill::heartMeter);
+    drawHeartIcon(icon.x, icon.y);
     const float affection = shownAffection(world);
-    DrawRectangleRounded({228.0f, 19.0f, 44.0f, 8.0f}, 0.5f, 4, {0, 0, 0, 28});
-    DrawRectangleRounded({228.0f, 19.0f, heartBarWidth(affection), 8.0f}, 0.5f, 4, heartPink);
+    const Rectangle track = heartTrackRect();
+    DrawRectangleRounded(track, 0.5f, 4, {0, 0, 0, 28});
+    DrawRectangleRounded({track.x, track.y, heartBarWidth(affection), track.height}, 0.5f, 4, heartPink);
+    const Vector2 text = pillTextCorner(TopBarPill::heartMeter);
     char label[16];
-    drawCanvasText(affectionLabel(label, affection), 278.0f, 16.0f, 12.0f, barText);
+    drawCanvasText(affectionLabel(label, affection), text.x, text.y, 12.0f, overlayText);
+}
+
+// A kibble bowl around (cx, cy): body, food and rim.
+static void drawRationsBowlIcon(float cx, float cy)
+{
+    tableEllipse(cx, cy + 1.0f, 5.72f, 3.9f, amber600);
+    tableEllipse(cx, cy - 1.0f, 4.94f, 2.08f, yellow600);
+    tableRect(cx - 6.0f, cy - 2.0f, 10.0f, 1.0f, amber600);
 }
 
 // A kibble bowl and the count of rations left.
 static void drawRationsCounter(const UiState& ui, const World& world, float px, float py)
 {
     drawPill(TopBarPill::rations, topBarPillLook(ui, TopBarPill::rations, px, py));
-    tableEllipse(1006.0f, 24.0f, 5.72f, 3.9f, amber);
-    tableEllipse(1006.0f, 22.0f, 4.94f, 2.08f, {202, 138, 4, 255});
-    tableRect(1000.0f, 21.0f, 10.0f, 1.0f, amber);
+    const Vector2 icon = pillIconCentre(TopBarPill::rations);
+    drawRationsBowlIcon(icon.x, icon.y);
+    const Vector2 text = pillTextCorner(TopBarPill::rations);
     char label[32];
-    drawCanvasText(rationsLabel(label, world.kibblePortions), 1020.0f, 16.0f, 12.0f, barText);
+    drawCanvasText(rationsLabel(label, world.kibblePortions), text.x, text.y, 12.0f, overlayText);
+}
+
+// A shopping bag around (cx, cy): the bag, its handle and the handle's base.
+static void drawBagIcon(float cx, float cy)
+{
+    DrawRectangleRounded({cx - 4.2f, cy - 1.4f, 8.4f, 7.0f}, 0.2f, 4, slate600);
+    tableCircleLines(cx, cy - 2.0f, 2.52f, slate600);
+    tableRect(cx - 4.0f, cy - 2.0f, 6.0f, 2.0f, slate600);
 }
 
 // A shopping bag and "Shop".
 static void drawShopButton(const UiState& ui, float px, float py)
 {
     drawPill(TopBarPill::shop, topBarPillLook(ui, TopBarPill::shop, px, py));
-    DrawRectangleRounded({1136.8f, 21.6f, 8.4f, 7.0f}, 0.2f, 4, slate);
-    tableCircleLines(1141.0f, 21.0f, 2.52f, slate);
-    tableRect(1137.0f, 21.0f, 6.0f, 2.0f, slate);
-    drawCanvasText("Shop", 1157.0f, 16.0f, 13.0f, barText);
+    const Vector2 icon = pillIconCentre(TopBarPill::shop);
+    drawBagIcon(icon.x, icon.y);
+    const Vector2 text = pillTextCorner(TopBarPill::shop);
+    drawCanvasText("Shop", text.x, text.y, 13.0f, overlayText);
 }
 
-// A speaker, struck through in red when muted, else with two sound waves.
+// A speaker around (cx, cy), struck through in red when muted, else with two sound waves.
+static void drawSpeakerIcon(float cx, float cy, bool muted)
+{
+    tableRect(cx - 6.0f, cy - 3.0f, 2.0f, 4.0f, overlayText);
+    tableTriangle(cx - 2.7f, cy - 2.1f, cx + 0.9f, cy + 4.5f, cx + 0.9f, cy - 4.5f, overlayText);
+    tableTriangle(cx - 2.7f, cy - 2.1f, cx - 2.7f, cy + 2.1f, cx + 0.9f, cy + 4.5f, overlayText);
+    if (muted) {
+        tableLine(cx - 5.25f, cy - 5.25f, cx + 5.7f, cy + 5.7f, 2.5f, red500);
+        return;
+    }
+    tableLine(cx + 2.7f, cy - 2.7f, cx + 3.6f, cy, 2.0f, overlayText);
+    tableLine(cx + 3.6f, cy, cx + 2.7f, cy + 2.7f, 2.0f, overlayText);
+    tableLine(cx + 4.5f, cy - 3.9f, cx + 5.7f, cy, 2.0f, overlayText);
+    tableLine(cx + 5.7f, cy, cx + 4.5f, cy + 3.9f, 2.0f, overlayText);
+}
+
+// The mute button: its pill and the speaker.
 static void drawMuteButton(const UiState& ui, float px, float py, bool muted)
 {
     drawPill(TopBarPill::mute, topBarPillLook(ui, TopBarPill::mute, px, py));
-    tableRect(1237.0f, 20.0f, 2.0f, 4.0f, barText);
-    tableTriangle(1240.3f, 20.9f, 1243.9f, 27.5f, 1243.9f, 18.5f, barText);
-    tableTriangle(1240.3f, 20.9f, 1240.3f, 25.1f, 1243.9f, 27.5f, barText);
-    if (muted) {
-        tableLine(1237.75f, 17.75f, 1248.7f, 28.7f, 2.5f, {239, 68, 68, 255});
-        return;
-    }
-    tableLine(1245.7f, 20.3f, 1246.6f, 23.0f, 2.0f, barText);
-    tableLine(1246.6f, 23.0f, 1245.7f, 25.7f, 2.0f, barText);
-    tableLine(1247.5f, 19.1f, 1248.7f, 23.0f, 2.0f, barText);
-    tableLine(1248.7f, 23.0f, 1247.5f, 26.9f, 2.0f, barText);
+    const Vector2 icon = pillIconCentre(TopBarPill::mute);
+    drawSpeakerIcon(icon.x, icon.y, muted);
 }
 
 void drawTopBar(const UiState& ui, const World& world, float px, float py, bool muted)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/palette.h"
 #include "render/table_primitives.h"
 
 // The colours of one kind of bowl.
@@ -19,9 +20,9 @@ struct BowlColours {
 static constexpr BowlColours kibbleBowl = {
     {104, 159, 204, 255}, {137, 185, 224, 255}, {79, 126, 166, 255}, {138, 80, 36, 255}, {164, 99, 50, 255}};
 static constexpr BowlColours gourmetBowl = {
-    {248, 250, 252, 255}, {245, 158, 11, 255}, {254, 243, 199, 255}, {251, 113, 133, 255}, {244, 63, 94, 255}};
+    slate50, amber500, cream, rose400, rose500};
 static constexpr BowlColours waterBowl = {
-    {100, 116, 139, 255}, {148, 163, 184, 255}, {51, 65, 85, 255}, {56, 189, 248, 255}, {0, 0, 0, 0}};
+    slate500, slate400, slate700, sky400, transparent};
 
 // What is left of an item, as a fraction of a full one.
 static float fillFraction(const CareItem& item)
@@ -40,7 +41,7 @@ static void drawBowl(const CareItem& item, const BowlColours& colours, bool mors
 {
     const float x = item.x;
     const float y = item.y;
-    tableEllipse(x, y, 16.0f, 5.0f, {0, 0, 0, 56});
+    tableEllipse(x, y, 16.0f, 5.0f, shadow56);
     tableEllipse(x, y - 4.0f, 15.0f, 8.0f, colours.bowl);
     tableEllipse(x, y - 7.0f, 14.0f, 6.0f, colours.rim);
     tableEllipse(x, y - 6.0f, 12.0f, 4.5f, colours.inside);
@@ -60,9 +61,9 @@ static void drawCatnipPatch(const CareItem& item, float t)
     tableEllipse(x, y, 14.0f, 4.0f, {0, 0, 0, 51});
     if (!showsContent(item)) return;
     const float r = 3.5f * fillFraction(item);
-    tableCircle(x - 4.0f, y - 4.0f, r, {22, 163, 74, 255});
-    tableCircle(x + 4.0f, y - 4.0f, 0.9f * r, {21, 128, 61, 255});
-    tableCircle(x, y - 7.0f, 0.85f * r, {34, 197, 94, 255});
+    tableCircle(x - 4.0f, y - 4.0f, r, green600);
+    tableCircle(x + 4.0f, y - 4.0f, 0.9f * r, green700);
+    tableCircle(x, y - 7.0f, 0.85f * r, green500);
     const float q = positiveFmod(16.0f * t, 18.0f);
     tableCircle(x + 6.0f * std::sin(5.0f * t), y - 12.0f - q, 1.8f, {134, 239, 172, 180});
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/palette.h"
 #include "render/rasteriser/canvas_tint_pass.h"
 #include "render/shapes.h"
 #include "render/table_primitives.h"
@@ -35,16 +36,16 @@ struct LocationLamps {
 
 // The lamps of each location; the garden's fireflies and the school's windows come on top.
 static constexpr LocationLamps locationLamps[locationCount] = {
-    {1, {{256.0f, 468.0f, 110.0f, {255, 220, 130, 0}, 0.4f, {255, 220, 130, 0}}}},
+    {1, {{256.0f, 468.0f, 110.0f, gardenLampGlow, 0.4f, gardenLampGlow}}},
     {0, {}},
     {2,
-     {{358.4f, 391.4f, 70.0f, {255, 240, 170, 0}, 0.45f, {255, 225, 130, 0}},
-      {870.4f, 391.4f, 70.0f, {255, 240, 170, 0}, 0.45f, {255, 225, 130, 0}}}},
+     {{358.4f, 391.4f, 70.0f, lampGlowCore, 0.45f, lampGlowEdge},
+      {870.4f, 391.4f, 70.0f, lampGlowCore, 0.45f, lampGlowEdge}}},
     {2,
-     {{358.4f, 423.0f, 65.0f, {255, 240, 170, 0}, 0.4f, {255, 225, 130, 0}},
-      {972.8f, 423.0f, 65.0f, {255, 240, 170, 0}, 0.4f, {255, 225, 130, 0}}}},
-    {1, {{112.4f, 389.8f, 50.0f, {254, 240, 138, 0}, 0.42f, {245, 158, 11, 0}}}},
-    {1, {{806.4f, 398.0f, 90.0f, {254, 240, 138, 0}, 0.45f, {253, 224, 71, 0}}}},
+     {{358.4f, 423.0f, 65.0f, lampGlowCore, 0.4f, lampGlowEdge},
+      {972.8f, 423.0f, 65.0f, lampGlowCore, 0.4f, lampGlowEdge}}},
+    {1, {{112.4f, 389.8f, 50.0f, lampYellowClear, 0.42f, {245, 158, 11, 0}}}},
+    {1, {{806.4f, 398.0f, 90.0f, lampYellowClear, 0.45f, {253, 224, 71, 0}}}},
 };
 
 // Appends one light to the list.
@@ -110,7 +111,7 @@ static void drawNightLights(const NightLights& lights)
 
 // The time-of-day tint by phase: dawn, day (none), dusk, night.
 static constexpr Color phaseTints[dayPhaseCount] = {
-    {255, 180, 120, 30}, {0, 0, 0, 0}, {235, 110, 60, 45}, {12, 16, 42, 105}};
+    {255, 180, 120, 30}, transparent, {235, 110, 60, 45}, {12, 16, 42, 105}};
 
 static constexpr Color rainTint = {25, 45, 65, 35};
 static constexpr Color snowTint = {215, 230, 245, 30};

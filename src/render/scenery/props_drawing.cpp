@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "render/scenery/props_drawing.h"
+#include "render/palette.h"
 #include "render/shapes.h"
 #include "render/table_primitives.h"
 
@@ -37,7 +38,7 @@ static void drawGardenTree(const GardenTree& tree, float t)
     const float by = tree.branch.y;
     const float a = 4.0f * std::sin(1.4f * t);
     const float b = 3.0f * std::cos(1.8f * t);
-    tableEllipse(x, y + 4.0f, 75.0f, 14.0f, {0, 0, 0, 71});
+    tableEllipse(x, y + 4.0f, 75.0f, 14.0f, shadow71);
     tableRect(x - 26.0f, y - 170.0f, 52.0f, 170.0f, barkBrown);
     tableLine(x - 10.0f, y - 80.0f, bx - 12.0f, by, 16.0f, barkBrown);
     tableLine(x - 10.0f, y - 10.0f, x - 6.0f, y - 120.0f, 3.0f, barkLine);
@@ -60,7 +61,7 @@ static void drawFountain(const Fountain& fountain, float t)
 {
     const float x = fountain.x;
     const float y = fountain.y;
-    tableEllipse(x, y + 4.0f, 58.0f, 12.0f, {0, 0, 0, 71});
+    tableEllipse(x, y + 4.0f, 58.0f, 12.0f, shadow71);
     tableEllipse(x, y - 2.0f, 48.0f, 10.0f, {179, 171, 160, 255});
     tableRect(x - 46.0f, y - 14.0f, 92.0f, 12.0f, {158, 150, 139, 255});
     tableEllipse(x, y - 14.0f, 46.0f, 12.0f, {197, 189, 176, 255});
@@ -87,7 +88,7 @@ static void drawBird(const Bird& bird)
     const float dx = bird.headDown ? 6.0f : 4.0f;
     const float dy = bird.headDown ? 2.0f : -6.0f;
     const bool inFlight = bird.state == BirdState::flying || bird.state == BirdState::fleeing;
-    if (bird.state == BirdState::foraging) tableEllipse(x, y + 1.0f, 7.0f, 2.5f, {0, 0, 0, 63});
+    if (bird.state == BirdState::foraging) tableEllipse(x, y + 1.0f, 7.0f, 2.5f, shadow63);
     tableLine(x, y - 2.0f, x - 12.0f * f, y - 4.0f, 2.5f, {74, 53, 37, 255});
     tableEllipse(x, y - 3.0f, 6.5f, 4.5f, {139, 90, 43, 255});
     tableEllipse(x + 2.0f * f, y - 2.0f, 3.5f, 3.5f, {232, 216, 195, 255});
@@ -103,9 +104,9 @@ static void drawBird(const Bird& bird)
         const Vector2 root = {x - f, y - 3.0f};
         const Vector2 back = {x - 4.0f * f, y + 9.0f * w - 4.0f};
         const Vector2 front = {x + 3.0f * f, y + 9.0f * w - 2.0f};
-        drawFilledTriangle(root, back, front, {92, 58, 30, 255});
+        drawFilledTriangle(root, back, front, birdWing);
     } else {
-        tableEllipse(x - f, y - 4.0f, 4.5f, 2.5f, {92, 58, 30, 255});
+        tableEllipse(x - f, y - 4.0f, 4.5f, 2.5f, birdWing);
     }
 }
 
@@ -149,7 +150,7 @@ static void drawLeafPile(const LeafPile& pile, float t)
     const float r = pile.radius;
     const float sx = pile.shaking ? 3.0f * std::sin(36.0f * t) : 0.0f;
     const float sy = pile.shaking ? 2.0f * std::cos(42.0f * t) : 0.0f;
-    tableEllipse(x, y + 6.0f, 1.15f * r, 0.42f * r, {0, 0, 0, 56});
+    tableEllipse(x, y + 6.0f, 1.15f * r, 0.42f * r, shadow56);
     tableEllipse(x + sx, y + sy, 1.05f * r, 0.52f * r, {110, 50, 25, 255});
     for (const PileLeaf& leaf : pileLeaves) {
         float cx = x + leaf.shareX * r + leaf.pixelsX;
@@ -170,8 +171,8 @@ static void drawLeafPile(const LeafPile& pile, float t)
 
 // ---- school ----
 
-static constexpr Color legSlate = {51, 65, 85, 255};
-static constexpr Color uniformBlue = {30, 58, 138, 255};
+static constexpr Color legSlate = slate700;
+static constexpr Color uniformBlue = blue900;
 static constexpr Color skinPink = {251, 207, 232, 255};
 
 // A pupil walking or waiting, in uniform with a satchel.
@@ -184,10 +185,10 @@ static void drawPupil(const Pedestrian& person)
     tableLine(x - 3.0f, y - 16.0f, x - 3.0f + s * f, y, 3.2f, legSlate);
     tableLine(x + 3.0f, y - 16.0f, x + 3.0f - s * f, y, 3.2f, legSlate);
     tableRect(x - 6.0f, y - 32.0f, 12.0f, 17.0f, uniformBlue);
-    tableRect(x - 2.0f, y - 32.0f, 4.0f, 6.0f, {255, 255, 255, 255});
+    tableRect(x - 2.0f, y - 32.0f, 4.0f, 6.0f, white255);
     tableRect(x - 1.0f, y - 29.0f, 2.0f, 8.0f, {220, 38, 38, 255});
-    tableRect(x - 7.0f * f, y - 24.0f, 5.0f, 8.0f, {120, 53, 15, 255});
-    tableCircle(x, y - 38.0f, 6.0f, {253, 224, 71, 255});
+    tableRect(x - 7.0f * f, y - 24.0f, 5.0f, 8.0f, amber900);
+    tableCircle(x, y - 38.0f, 6.0f, yellow300);
     tableCircle(x, y - 36.0f, 5.0f, skinPink);
 }
 
@@ -198,7 +199,7 @@ static void drawCyclist(const Pedestrian& person)
     const float y = person.y;
     const float f = facingOf(person.facing);
     const float p = person.pedalPhase;
-    const Color frame = {2, 132, 199, 255};
+    const Color frame = sky600;
     tableCircleLines(x - 14.0f * f, y - 8.0f, 8.0f, legSlate);
     tableCircleLines(x + 14.0f * f, y - 8.0f, 8.0f, legSlate);
     tableLine(x - 14.0f * f, y - 8.0f, x, y - 8.0f, 2.0f, frame);
@@ -208,7 +209,7 @@ static void drawCyclist(const Pedestrian& person)
     tableRect(x - 5.0f * f, y - 34.0f, 10.0f, 15.0f, uniformBlue);
     tableLine(x - 2.0f * f, y - 30.0f, x + 10.0f * f, y - 22.0f, 2.5f, uniformBlue);
     tableCircle(x + 2.0f * f, y - 38.0f, 6.0f, skinPink);
-    tableCircle(x + 2.0f * f, y - 40.0f, 6.0f, {30, 41, 59, 255});
+    tableCircle(x + 2.0f * f, y - 40.0f, 6.0f, slate800);
 }
 
 // Everyone in the school yard who has not left it.
@@ -218,7 +219,7 @@ static void drawSchoolPeople(const SchoolYard& school)
     for (uint64_t i = 0; i < count; ++i) {
         const Pedestrian& person = school.pedestrians[i];
         if (person.state == PedestrianState::gone) continue;
-        tableEllipse(person.x, person.y, 10.0f, 4.0f, {0, 0, 0, 56});
+        tableEllipse(person.x, person.y, 10.0f, 4.0f, shadow56);
         if (person.state == PedestrianState::cycling) drawCyclist(person);
         else drawPupil(person);
     }
@@ -255,7 +256,7 @@ static void drawWinterShelter(const WinterShelter& shelter, float t)
 // ---- station ----
 
 static constexpr Color doorBlue = {52, 73, 94, 255};
-static constexpr Color passengerCoats[3] = {{30, 58, 138, 255}, {71, 85, 105, 255}, {120, 53, 15, 255}};
+static constexpr Color passengerCoats[3] = {blue900, slate600, amber900};
 
 // One car of the train with its left end at cx; the doors slide apart as they open.
 static void drawTrainCar(float cx, float top, float doorOpen)
@@ -281,12 +282,12 @@ static void drawPassenger(const Passenger& passenger)
     const float x = passenger.x;
     const float y = passenger.y;
     const float s = 5.0f * std::sin(passenger.walkPhase) * facingOf(passenger.facing);
-    tableEllipse(x, y, 10.0f, 4.0f, {0, 0, 0, 56});
+    tableEllipse(x, y, 10.0f, 4.0f, shadow56);
     tableLine(x - 3.0f, y - 18.0f, x - 3.0f + s, y, 3.0f, legSlate);
     tableLine(x + 3.0f, y - 18.0f, x + 3.0f - s, y, 3.0f, legSlate);
     tableRect(x - 6.0f, y - 34.0f, 12.0f, 18.0f, passengerCoats[passenger.kind % 3]);
     tableCircle(x, y - 40.0f, 6.0f, skinPink);
-    tableCircle(x, y - 42.0f, 6.0f, {30, 41, 59, 255});
+    tableCircle(x, y - 42.0f, 6.0f, slate800);
 }
 
 // The three cars, each whole before the next, then the passengers.

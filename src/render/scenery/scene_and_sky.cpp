@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/palette.h"
 #include "render/scenery/scenery.h"
 #include "render/table_primitives.h"
 
@@ -132,7 +133,7 @@ void drawSnowCapsFor(Location location, SeasonSetting season)
     const SnowStrips& strips = snowStrips[tagOf(location)];
     for (int i = 0; i < strips.count; ++i) {
         const SnowStrip& strip = strips.strips[i];
-        tableRect(strip.x, strip.y, strip.w, strip.h, {255, 255, 255, 216});
+        tableRect(strip.x, strip.y, strip.w, strip.h, white216);
     }
 }
 

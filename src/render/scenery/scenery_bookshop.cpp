@@ -5,26 +5,23 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "render/palette.h"
 #include "render/scenery/scenery.h"
 #include "render/shapes.h"
 #include "render/table_primitives.h"
 
 // The lit glass of the window and door in each day phase.
 static constexpr Color bookshopGlass[dayPhaseCount] = {
-    {254, 249, 195, 220},
-    {254, 249, 195, 220},
+    bookshopDayGlass,
+    bookshopDayGlass,
     {253, 224, 71, 240},
-    {254, 240, 138, 240},
+    lampYellow240,
 };
-
-static constexpr Color darkWood = {39, 18, 4, 255};
-static constexpr Color brownWood = {69, 26, 3, 255};
-static constexpr Color brass = {234, 179, 8, 255};
 
 // The wall with its siding lines.
 static void drawWall(DayPhase phase)
 {
-    tableRect(0, 115, canvasWidthPixels, 352, phase == DayPhase::night ? Color{45, 24, 16, 255} : Color{124, 45, 18, 255});
+    tableRect(0, 115, canvasWidthPixels, 352, phase == DayPhase::night ? Color{45, 24, 16, 255} : brickRed);
     for (int k = 0; k < 20; ++k) {
         const float y = 131.0f + 16.0f * static_cast<float>(k);
         tablePixelLine(0, y, canvasWidthPixels, y, {69, 26, 3, 89});
@@ -36,12 +33,12 @@ static void drawShopWindow(Color glass)
 {
     tableRect(482, 333, 648, 126, darkWood);
     tableRect(486, 337, 640, 118, glass);
-    tableRect(496, 373, 620, 6, {69, 26, 3, 220});
-    tableRect(496, 413, 620, 6, {69, 26, 3, 220});
+    tableRect(496, 373, 620, 6, brownWood220);
+    tableRect(496, 413, 620, 6, brownWood220);
     for (int k = 0; k < 43; ++k) {
         const float x = 501.4f + 14.0f * static_cast<float>(k);
-        tableRect(x, 349, 10, 24, {131, 24, 67, 240});
-        tableRect(x, 387, 10, 26, {131, 24, 67, 240});
+        tableRect(x, 349, 10, 24, wine240);
+        tableRect(x, 387, 10, 26, wine240);
     }
     tableRect(697, 337, 4, 118, darkWood);
     tableRect(908, 337, 4, 118, darkWood);
@@ -55,9 +52,9 @@ static void drawDoorAndBell(Color glass)
     tableRect(153, 332, 256, 135, brownWood);
     tableRect(165, 348, 232, 48, glass);
     tableCircle(395, 410, 4.5f, brass);
-    tableLine({281.6f, 315.0f}, {281.6f, 323.0f}, 2.0f, {113, 63, 18, 255});
+    tableLine({281.6f, 315.0f}, {281.6f, 323.0f}, 2.0f, yellow900);
     drawFilledTriangle({274.6f, 333.0f}, {281.6f, 323.0f}, {288.6f, 333.0f}, brass);
-    tableCircle(281, 334, 2.5f, {202, 138, 4, 255});
+    tableCircle(281, 334, 2.5f, yellow600);
 }
 
 // The striped awning with its scalloped edge and shadow.
@@ -67,7 +64,7 @@ static void drawAwning()
     for (int k = 0; k < 39; ++k) {
         const float x = 102.4f + 28.0f * static_cast<float>(k);
         const float w = std::min(1177.6f - x, 28.0f);
-        const Color colour = k % 2 == 0 ? Color{30, 58, 95, 255} : Color{254, 243, 199, 255};
+        const Color colour = k % 2 == 0 ? navy : cream;
         tableRect(x, 319, w, 56, colour);
         tableCircle(x + w / 2.0f, 378, 0.48f * w, colour);
     }
@@ -76,7 +73,7 @@ static void drawAwning()
 // The porch floor and its boards.
 static void drawPorchFloor()
 {
-    tableGradient(0, 467, canvasWidthPixels, 252, {146, 64, 14, 255}, {113, 63, 18, 255});
+    tableGradient(0, 467, canvasWidthPixels, 252, amber800, yellow900);
     tableRect(0, 502, canvasWidthPixels, 6, brownWood);
     tableRect(0, 543, canvasWidthPixels, 6, brownWood);
     for (const float y : {479.0f, 505.0f, 532.0f, 558.0f}) tablePixelLine(0, y, canvasWidthPixels, y, brownWood);
@@ -86,26 +83,26 @@ static void drawPorchFloor()
 static void drawFallenLeaves()
 {
     drawRotatedEllipse(281.6f, 456.0f, 6.0f, 3.5f, 0.4f, {249, 115, 22, 255});
-    drawRotatedEllipse(460.8f, 462.0f, 6.0f, 3.5f, 0.4f, {234, 179, 8, 255});
-    drawRotatedEllipse(793.6f, 454.0f, 6.0f, 3.5f, 0.4f, {239, 68, 68, 255});
+    drawRotatedEllipse(460.8f, 462.0f, 6.0f, 3.5f, 0.4f, brass);
+    drawRotatedEllipse(793.6f, 454.0f, 6.0f, 3.5f, 0.4f, red500);
     drawRotatedEllipse(1049.6f, 460.0f, 6.0f, 3.5f, 0.4f, {180, 83, 9, 255});
 }
 
 // The cushion, the stack of books and the flower pot on the porch.
 static void drawPorchThings()
 {
-    DrawRectangleRounded({563.2f, 456.0f, 72.0f, 18.0f}, 0.4f, 6, {131, 24, 67, 255});
+    DrawRectangleRounded({563.2f, 456.0f, 72.0f, 18.0f}, 0.4f, 6, wine);
     tableCircle(567, 459, 3, brass);
     tableCircle(631, 459, 3, brass);
-    tableCircle(584, 464, 2, {80, 7, 36, 255});
-    tableCircle(613, 464, 2, {80, 7, 36, 255});
+    tableCircle(584, 464, 2, cushionButton);
+    tableCircle(613, 464, 2, cushionButton);
 
-    tableRect(870, 459, 42, 8, {20, 83, 45, 255});
-    tableRect(873, 451, 38, 8, {30, 58, 95, 255});
-    tableRect(876, 443, 32, 8, {131, 24, 67, 255});
+    tableRect(870, 459, 42, 8, green900);
+    tableRect(873, 451, 38, 8, navy);
+    tableRect(876, 443, 32, 8, wine);
     tableLine({898.4f, 446.0f}, {908.4f, 462.0f}, 1.5f, brass);
 
-    const Color pot = {194, 65, 12, 255};
+    const Color pot = terracotta;
     drawFilledTriangle({1112.4f, 444.0f}, {1116.4f, 468.0f}, {1136.4f, 468.0f}, pot);
     drawFilledTriangle({1112.4f, 444.0f}, {1136.4f, 468.0f}, {1140.4f, 444.0f}, pot);
 }
@@ -114,9 +111,9 @@ static void drawPorchThings()
 static void drawPlant(float clock)
 {
     const float s = 3.0f * std::sin(2.0f * clock);
-    tableLine({1126.4f, 444.0f}, {1108.4f + s, 430.0f}, 2.0f, {21, 128, 61, 255});
-    tableLine({1126.4f, 444.0f}, {1126.4f + 0.5f * s, 424.0f}, 2.0f, {22, 163, 74, 255});
-    tableLine({1126.4f, 444.0f}, {1144.4f + s, 430.0f}, 2.0f, {21, 128, 61, 255});
+    tableLine({1126.4f, 444.0f}, {1108.4f + s, 430.0f}, 2.0f, green700);
+    tableLine({1126.4f, 444.0f}, {1126.4f + 0.5f * s, 424.0f}, 2.0f, green600);
+    tableLine({1126.4f, 444.0f}, {1144.4f + s, 430.0f}, 2.0f, green700);
 }
 
 void drawBookshopPiece(ScenePiece piece, const SceneInputs& inputs)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "render/bezier_curves.h"
+#include "render/palette.h"
 #include "render/scenery/scenery.h"
 #include "render/table_primitives.h"
 
@@ -17,10 +18,10 @@ struct GardenColours {
 
 // Indexed by the season setting; the automatic row is never used.
 static constexpr GardenColours gardenColours[seasonSettingCount] = {
-    {{168, 191, 169, 255}, {110, 152, 114, 255}, {83, 130, 87, 255}, {59, 97, 62, 255}},
-    {{168, 191, 169, 255}, {110, 152, 114, 255}, {83, 130, 87, 255}, {59, 97, 62, 255}},
-    {{156, 184, 157, 255}, {110, 152, 114, 255}, {83, 130, 87, 255}, {59, 97, 62, 255}},
-    {{184, 117, 66, 255}, {138, 94, 55, 255}, {83, 130, 87, 255}, {59, 97, 62, 255}},
+    {gardenFarHills, gardenNearHills, gardenLawnTop, gardenLawnBottom},
+    {gardenFarHills, gardenNearHills, gardenLawnTop, gardenLawnBottom},
+    {{156, 184, 157, 255}, gardenNearHills, gardenLawnTop, gardenLawnBottom},
+    {{184, 117, 66, 255}, {138, 94, 55, 255}, gardenLawnTop, gardenLawnBottom},
     {{124, 142, 126, 255}, {90, 115, 92, 255}, {77, 105, 80, 255}, {54, 77, 57, 255}},
 };
 
@@ -87,7 +88,7 @@ static void drawDriftingSpecks(float clock)
         const float fi = static_cast<float>(i);
         const float x = positiveFmod(180.0f * fi + 25.0f * clock, 1330.0f) - 25.0f;
         const float y = positiveFmod(75.0f * fi + 30.0f * std::sin(clock + fi), 360.0f) + 144.0f;
-        tableCircle(x, y, 2.5f, {255, 255, 255, 178});
+        tableCircle(x, y, 2.5f, white178);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "render/bezier_curves.h"
+#include "render/palette.h"
 #include "render/scenery/scenery.h"
 #include "render/table_primitives.h"
 
@@ -31,19 +32,19 @@ struct SkylineColours {
 };
 
 static constexpr SkylineColours skylineColours[dayPhaseCount] = {
-    {{100, 116, 139, 255}, {71, 85, 105, 255}},
-    {{100, 116, 139, 255}, {71, 85, 105, 255}},
-    {{30, 27, 75, 255}, {19, 17, 49, 255}},
-    {{15, 23, 42, 255}, {7, 11, 20, 255}},
+    {slate500, slate600},
+    {slate500, slate600},
+    {indigo950, {19, 17, 49, 255}},
+    {slate900, {7, 11, 20, 255}},
 };
 
 // The colour of one skyline window; it depends only on where the window is.
 static Color windowColour(float wx, float wy)
 {
     const int v = static_cast<int>(7.0f * wx + 13.0f * wy) % 100;
-    if (v > 44) return {9, 13, 22, 255};
+    if (v > 44) return nightInk;
     if (v % 5 == 0) return {56, 189, 248, 240};
-    if (v % 3 == 0) return {254, 240, 138, 240};
+    if (v % 3 == 0) return lampYellow240;
     return {245, 158, 11, 240};
 }
 
@@ -90,7 +91,7 @@ static void drawSkylineAntenna(int index, DayPhase phase)
     const SkylinePlace place = skylinePlace(index);
     const float mastX = place.x + place.width / 2.0f;
     tableLine({mastX, place.top}, {mastX, place.top - 35.0f}, 1.8f, skylineColours[tagOf(phase)].ledge);
-    if (phase == DayPhase::night) tableCircle(mastX, place.top - 35.0f, 1.8f, {239, 68, 68, 255});
+    if (phase == DayPhase::night) tableCircle(mastX, place.top - 35.0f, 1.8f, red500);
 }
 
 // The brick building in front, with its roof edge and one window.
@@ -98,35 +99,35 @@ static void drawNearBuilding(DayPhase phase)
 {
     const bool night = phase == DayPhase::night;
     const bool lit = phase == DayPhase::dusk || night;
-    tableRect(0, 340, 256, 120, night ? Color{38, 21, 23, 255} : Color{124, 45, 18, 255});
-    drawFilledTriangle({0.0f, 328.8f}, {0.0f, 340.8f}, {256.0f, 340.8f}, {194, 65, 12, 255});
-    tableRect(0, 340, 256, 4, {154, 52, 18, 255});
-    tableRect(100, 373, 24, 32, {51, 65, 85, 255});
-    tableRect(102, 375, 20, 28, lit ? Color{254, 240, 138, 255} : Color{100, 116, 139, 255});
-    tableRect(111, 375, 2, 28, {30, 41, 59, 255});
-    tableRect(102, 388, 20, 2, {30, 41, 59, 255});
+    tableRect(0, 340, 256, 120, night ? Color{38, 21, 23, 255} : brickRed);
+    drawFilledTriangle({0.0f, 328.8f}, {0.0f, 340.8f}, {256.0f, 340.8f}, terracotta);
+    tableRect(0, 340, 256, 4, orange800);
+    tableRect(100, 373, 24, 32, slate700);
+    tableRect(102, 375, 20, 28, lit ? lampYellow : slate500);
+    tableRect(111, 375, 2, 28, slate800);
+    tableRect(102, 388, 20, 2, slate800);
 }
 
 // The parapet along the roof with its coping and joints, and the roof floor.
 static void drawParapetAndFloor()
 {
-    tableRect(0, 424, canvasWidthPixels, 36, {51, 65, 85, 255});
-    tableRect(0, 416, canvasWidthPixels, 8, {100, 116, 139, 255});
-    tableRect(0, 416, canvasWidthPixels, 2, {148, 163, 184, 255});
+    tableRect(0, 424, canvasWidthPixels, 36, slate700);
+    tableRect(0, 416, canvasWidthPixels, 8, slate500);
+    tableRect(0, 416, canvasWidthPixels, 2, slate400);
     for (int k = 0; k < 12; ++k) {
         const float x = 60.0f + 110.0f * static_cast<float>(k);
-        tablePixelLine(x, 416, x, 424, {30, 41, 59, 255});
+        tablePixelLine(x, 416, x, 424, slate800);
     }
-    tableGradient(0, 460, canvasWidthPixels, 259, {30, 41, 59, 255}, {15, 23, 42, 255});
+    tableGradient(0, 460, canvasWidthPixels, 259, slate800, slate900);
 }
 
 // The chimney with its pots.
 static void drawChimney()
 {
-    tableRect(204, 390, 56, 70, {124, 45, 18, 255});
-    tableRect(201, 385, 62, 6, {154, 52, 18, 255});
-    tableRect(212, 372, 16, 14, {194, 65, 12, 255});
-    tableRect(236, 372, 16, 14, {194, 65, 12, 255});
+    tableRect(204, 390, 56, 70, brickRed);
+    tableRect(201, 385, 62, 6, orange800);
+    tableRect(212, 372, 16, 14, terracotta);
+    tableRect(236, 372, 16, 14, terracotta);
 }
 
 // Four puffs of smoke that rise from the chimney and fade.
@@ -143,9 +144,9 @@ static void drawSmoke(float clock)
 // The air-conditioning unit.
 static void drawAirConditioner()
 {
-    tableRect(1024, 414, 58, 46, {71, 85, 105, 255});
-    tableRectLines(1024, 414, 58, 46, {100, 116, 139, 255});
-    tableCircleLines(1053, 437, 16, {51, 65, 85, 255});
+    tableRect(1024, 414, 58, 46, slate600);
+    tableRectLines(1024, 414, 58, 46, slate500);
+    tableCircleLines(1053, 437, 16, slate700);
 }
 
 // The unit's turning fan.
@@ -154,27 +155,27 @@ static void drawFan(float clock)
     for (const float offset : {0.0f, 2.0943952f, 4.1887903f}) {
         const float a = 14.0f * clock + offset;
         tableLine({1053.0f, 437.8f}, {1053.0f + 14.0f * std::cos(a), 437.8f + 14.0f * std::sin(a)}, 2.5f,
-                       {30, 41, 59, 255});
+                       slate800);
     }
 }
 
 // The two pipes and the washing line between them.
 static void drawWashingLine()
 {
-    const Color pipe = {71, 85, 105, 255};
+    const Color pipe = slate600;
     tableLine({384.0f, 424.8f}, {384.0f, 375.8f}, 3.0f, pipe);
     tableLine({376.0f, 371.8f}, {392.0f, 371.8f}, 3.0f, pipe);
     tableLine({870.4f, 424.8f}, {870.4f, 375.8f}, 3.0f, pipe);
-    bezierStroke({384.0f, 375.8f}, {627.2f, 387.8f}, {870.4f, 375.8f}, 12, 1.2f, {148, 163, 184, 255});
+    bezierStroke({384.0f, 375.8f}, {627.2f, 387.8f}, {870.4f, 375.8f}, 12, 1.2f, slate400);
 }
 
 // The laundry swaying on the line.
 static void drawLaundry(float clock)
 {
     const float s = 4.0f * std::sin(2.2f * clock);
-    tableRect(419.0f + 0.5f * s, 381, 34, 44, {248, 250, 252, 255});
-    tableRect(469.0f + s, 383, 24, 28, {56, 189, 248, 255});
-    tableRect(509.0f + 1.2f * s, 384, 10, 16, {253, 224, 71, 255});
+    tableRect(419.0f + 0.5f * s, 381, 34, 44, slate50);
+    tableRect(469.0f + s, 383, 24, 28, sky400);
+    tableRect(509.0f + 1.2f * s, 384, 10, 16, yellow300);
 }
 
 void drawRooftopPiece(ScenePiece piece, int index, const SceneInputs& inputs)

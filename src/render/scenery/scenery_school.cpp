@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "render/bezier_curves.h"
+#include "render/palette.h"
 #include "render/scenery/scenery.h"
 #include "render/table_primitives.h"
 
@@ -23,8 +24,8 @@ static void drawSchoolWindows()
             const float x0 = 407.0f + 64.0f * static_cast<float>(k);
             tableRect(x0, y - 2.0f, 40, 52, {99, 127, 148, 255});
             tableRect(x0 + 2.0f, y, 36, 48, {216, 237, 248, 255});
-            tableRect(x0 + 19.0f, y, 2, 48, {156, 178, 194, 255});
-            tableRect(x0 + 2.0f, y + 23.0f, 36, 2, {156, 178, 194, 255});
+            tableRect(x0 + 19.0f, y, 2, 48, schoolMullion);
+            tableRect(x0 + 2.0f, y + 23.0f, 36, 2, schoolMullion);
         }
     }
 }
@@ -33,8 +34,8 @@ static void drawSchoolWindows()
 static void drawSchoolYard()
 {
     tableGradient(0, 446, canvasWidthPixels, 273, {143, 140, 133, 255}, {102, 99, 92, 255});
-    tablePixelLine(0, 491, canvasWidthPixels, 491, {87, 85, 80, 255});
-    tablePixelLine(0, 541, canvasWidthPixels, 541, {87, 85, 80, 255});
+    tablePixelLine(0, 491, canvasWidthPixels, 491, yardLine);
+    tablePixelLine(0, 541, canvasWidthPixels, 541, yardLine);
 }
 
 // The shed's two posts and its curved roof.

@@ -2,6 +2,7 @@
 // yellow edge, and the clock on its gantry.
 
 #include "render/bezier_curves.h"
+#include "render/palette.h"
 #include "render/scenery/scenery.h"
 #include "render/table_primitives.h"
 
@@ -19,8 +20,8 @@ static void drawTrackBed()
 {
     tableRect(0, 360, canvasWidthPixels, 86, {43, 47, 51, 255});
     for (int x = 0; x <= 1260; x += 28) tableRect(static_cast<float>(x), 422, 14, 24, {58, 61, 66, 255});
-    tableRect(0, 428, canvasWidthPixels, 3, {143, 149, 156, 255});
-    tableRect(0, 438, canvasWidthPixels, 3, {143, 149, 156, 255});
+    tableRect(0, 428, canvasWidthPixels, 3, railSteel);
+    tableRect(0, 438, canvasWidthPixels, 3, railSteel);
 }
 
 // The paved platform, its joints, the yellow edge and its hazard marks.
@@ -43,14 +44,14 @@ static void drawPlatform()
 // The gantry beam and posts with the station clock; its hands stand still.
 static void drawClockGantry()
 {
-    tableRect(576, 296, 704, 16, {51, 65, 85, 255});
-    tableRect(636, 306, 8, 140, {71, 85, 105, 255});
-    tableRect(1200, 306, 8, 140, {71, 85, 105, 255});
-    tableLine({696.0f, 306.4f}, {696.0f, 330.4f}, 3.0f, {51, 65, 85, 255});
-    tableCircle(696, 346, 18, {51, 65, 85, 255});
-    tableCircle(696, 346, 15, {255, 255, 255, 255});
-    tableLine({696.0f, 346.4f}, {702.0f, 340.4f}, 2.0f, {30, 41, 59, 255});
-    tableLine({696.0f, 346.4f}, {692.0f, 348.4f}, 2.0f, {30, 41, 59, 255});
+    tableRect(576, 296, 704, 16, slate700);
+    tableRect(636, 306, 8, 140, slate600);
+    tableRect(1200, 306, 8, 140, slate600);
+    tableLine({696.0f, 306.4f}, {696.0f, 330.4f}, 3.0f, slate700);
+    tableCircle(696, 346, 18, slate700);
+    tableCircle(696, 346, 15, white255);
+    tableLine({696.0f, 346.4f}, {702.0f, 340.4f}, 2.0f, slate800);
+    tableLine({696.0f, 346.4f}, {692.0f, 348.4f}, 2.0f, slate800);
 }
 
 void drawStationPiece(ScenePiece piece, int index)

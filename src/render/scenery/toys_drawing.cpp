@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "render/palette.h"
 #include "render/scenery/ball_preview.h"
 #include "render/scenery/toys_drawing.h"
 #include "render/table_primitives.h"
@@ -11,16 +12,16 @@
 static constexpr float rodReach = 49.497475f;
 
 static constexpr Color featherColours[4] = {
-    {6, 182, 212, 255}, {236, 72, 153, 255}, {234, 179, 8, 255}, {168, 85, 247, 255}};
+    cyan500, {236, 72, 153, 255}, brass, {168, 85, 247, 255}};
 
 // The rod held at the pointer, the string down its rope and the feathered lure.
 static void drawFeatherWand(const FeatherWand& wand, float t)
 {
     const float ax = wand.anchor.x;
     const float ay = wand.anchor.y;
-    tableLine(ax + rodReach + 3.0f, ay - rodReach + 3.0f, ax + 3.0f, ay + 3.0f, 3.5f, {0, 0, 0, 35});
+    tableLine(ax + rodReach + 3.0f, ay - rodReach + 3.0f, ax + 3.0f, ay + 3.0f, 3.5f, shadow35);
     tableLine(ax + rodReach, ay - rodReach, ax, ay, 3.5f, {194, 94, 46, 255});
-    tableCircle(ax, ay, 3.0f, {203, 213, 225, 255});
+    tableCircle(ax, ay, 3.0f, slate300);
     for (int i = 0; i + 1 < ropePointCount; ++i) {
         const Vec2 from = wand.points[i].pos;
         const Vec2 to = wand.points[i + 1].pos;
@@ -28,8 +29,8 @@ static void drawFeatherWand(const FeatherWand& wand, float t)
     }
     const float px = wand.points[ropePointCount - 1].pos.x;
     const float py = wand.points[ropePointCount - 1].pos.y;
-    tableCircle(px, py, 4.5f, {245, 158, 11, 255});
-    tableCircle(px, py, 1.5f, {120, 53, 15, 255});
+    tableCircle(px, py, 4.5f, amber500);
+    tableCircle(px, py, 1.5f, amber900);
     const float w = 4.0f * std::sin(18.0f * t);
     for (int k = 0; k < 4; ++k) {
         const float fk = static_cast<float>(k);
@@ -55,7 +56,7 @@ static void drawBallAimPreview(const Ball& ball, const BallAim& aim, float point
 {
     const AimPreview preview = ballAimPreview(ball, aim.dragStart, pointerX, pointerY);
     for (int i = 0; i < preview.count; ++i)
-        tableCircle(preview.dots[i].x, preview.dots[i].y, 2.5f, {255, 255, 255, 180});
+        tableCircle(preview.dots[i].x, preview.dots[i].y, 2.5f, white180);
 }
 
 // The ball's shadow on the floor line under it.
@@ -71,8 +72,8 @@ static void drawBall(const Ball& ball)
     const float x = ball.pos.x;
     const float y = ball.pos.y;
     const float r = ball.radius;
-    tableCircle(x, y, r, {244, 63, 94, 255});
-    tableCircle(x - 3.0f, y - 3.0f, 0.35f * r, {251, 113, 133, 255});
+    tableCircle(x, y, r, rose500);
+    tableCircle(x - 3.0f, y - 3.0f, 0.35f * r, rose400);
     tableCircleLines(x, y, r, {190, 18, 60, 255});
 }
 

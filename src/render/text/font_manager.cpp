@@ -75,6 +75,16 @@ static bool isBuiltFont(const Font& font)
     return font.glyphs != fallback.glyphs && font.texture.id != fallback.texture.id;
 }
 
+// The atlas is rasterised at 48 pixels and drawn at 10 to 36: bilinear samples
+// that far apart step over thin strokes, so Nunito's letters lost whole stems.
+// Each glyph is read from the reduced copies nearest its drawn size instead,
+// blended between two; bilinear alone where the driver makes no reduced copies.
+static void smoothWhenMinified(Texture2D& atlas)
+{
+    GenTextureMipmaps(&atlas);
+    SetTextureFilter(atlas, atlas.mipmaps > 1 ? TEXTURE_FILTER_TRILINEAR : TEXTURE_FILTER_BILINEAR);
+}
+
 std::optional<Font> loadFontFromBytes(const unsigned char* data, size_t size)
 {
     if (data == nullptr || size == 0 || size > static_cast<size_t>(INT_MAX)) return std::nullopt;
@@ -86,7 +96,7 @@ std::optional<Font> loadFontFromBytes(const unsigned char* data, size_t size)
         if (font.glyphs != nullptr && font.glyphs != GetFontDefault().glyphs) UnloadFont(font);
         return std::nullopt;
     }
-    SetTextureFilter(font.texture, TEXTURE_FILTER_BILINEAR);
+    smoothWhenMinified(font.texture);
     return font;
 }
 

@@ -28,12 +28,14 @@ struct FontManager {
 // drawing falls back to raylib's default font while it is null.
 extern FontManager* fontManagerRef;
 
-// Loads both embedded fonts at size 48 with bilinear filtering (a failure is a
-// warning, never an error), hands the font to the GUI and sets fontManagerRef.
+// Loads both embedded fonts at size 48, smoothed for the smaller sizes they are
+// drawn at (a failure is a warning, never an error), hands the font to the GUI
+// and sets fontManagerRef.
 void loadEmbeddedFonts(FontManager& fonts);
 
-// Builds a font at size 48 from a font file's bytes, with bilinear filtering;
-// none when the bytes are no whole font file or raylib could not really build it.
+// Builds a font at size 48 from a font file's bytes, its atlas mipmapped and
+// filtered trilinearly, so that every stroke shows at any smaller size; none
+// when the bytes are no whole font file or raylib could not really build it.
 std::optional<Font> loadFontFromBytes(const unsigned char* data, size_t size);
 
 // The chosen style's font when loaded, else the other one, else null.

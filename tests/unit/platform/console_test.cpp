@@ -40,7 +40,7 @@ struct LineWriter {
 void* writeLine(void* argument)
 {
     const LineWriter& writer = *static_cast<LineWriter*>(argument);
-    writeAllToStandardError(writer.text.data(), writer.text.size());
+    writeAllToStandardStream(StandardStream::error, writer.text.data(), writer.text.size());
     close(STDERR_FILENO);
     close(writer.writeEnd);
     return nullptr;

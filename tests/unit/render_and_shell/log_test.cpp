@@ -34,3 +34,26 @@ TEST(Log, TooLongMessageIsCutButStaysOneLine)
     EXPECT_EQ(length, sizeof line - 1);
     EXPECT_EQ(std::string(line), "info: a messag\n");
 }
+
+TEST(Log, DroppedLinesMessageNamesTheCountAndTheStream)
+{
+    struct Case {
+        uint32_t count;
+        StandardStream stream;
+        const char* message;
+    };
+    const Case cases[] = {
+        {1, StandardStream::error, "Dropped 1 line while standard error was blocked."},
+        {2, StandardStream::output, "Dropped 2 lines while standard output was blocked."},
+        {4294967295u, StandardStream::error, "Dropped 4294967295 lines while standard error was blocked."},
+    };
+    for (const Case& c : cases) {
+        char message[96];
+        const size_t length = formatDroppedLinesMessage(message, sizeof message, c.count, c.stream);
+        EXPECT_EQ(std::string(message, length), c.message);
+    }
+    // A buffer too small keeps a terminated start.
+    char small[8];
+    EXPECT_EQ(formatDroppedLinesMessage(small, sizeof small, 3, StandardStream::error), sizeof small - 1);
+    EXPECT_EQ(std::string(small), "Dropped");
+}

@@ -1,0 +1,8 @@
+#include "platform/process_end.h"
+
+#include <unistd.h>
+
+void endProcessNow(int status)
+{
+    _exit(status);
+}
