@@ -35,7 +35,8 @@ point_includes_at_tree()
     while IFS= read -r include; do
         [ -f "$tree/src/$include" ] && continue
         found=$(cd "$tree/src" && find . -name "$(basename "$include")" -printf '%P\n' | head -n1)
-        [ -n "$found" ] && sed -i "s|#include \"$include\"|#include \"$found\"|" "$program"
+        # A header the tree does not have at all is left to the program's own __has_include.
+        if [ -n "$found" ]; then sed -i "s|#include \"$include\"|#include \"$found\"|" "$program"; fi
     done < <(sed -n 's/^#include "\(.*\)"$/\1/p' "$program")
 }
 
