@@ -1,3 +1,6 @@
+// The game's log lines: their format, the escaping of outside text in them,
+// and their way out through the process-wide log lock.
+
 #include "render_and_shell/log.h"
 
 #include <cstdarg>
