@@ -58,6 +58,12 @@ static void writeLine(StandardStream stream, const char* text, size_t length)
     if (stream == StandardStream::output && warningLength > 0) writeLine(StandardStream::error, warning, warningLength);
 }
 
+void finishLogLines()
+{
+    finishWriting(writerOf(StandardStream::error), lastLinesBound);
+    finishWriting(writerOf(StandardStream::output), lastLinesBound);
+}
+
 void writeToStandardError(const char* text, size_t length)
 {
     writeLine(StandardStream::error, text, length);
