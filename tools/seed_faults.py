@@ -320,6 +320,14 @@ def main():
     if run(["cmake", "--build", str(build), "-j", str(args.jobs)], 3600, log) != 0:
         print("seed-faults: the tree does not build as it is; see " + str(log), file=sys.stderr)
         return 1
+    # a suite that fails on the untouched tree would count every slip as caught
+    needed = args.suites.split(",") if args.suites else sorted({x for s in slips for x in suites_for(s.path)})
+    for suite in needed:
+        began = time.time()
+        if run(suite_command(suite, build, args.jobs), 3600, log) != 0:
+            print(f"seed-faults: the {suite} suite fails on the tree as it is; see {log}", file=sys.stderr)
+            return 1
+        print(f"seed-faults: the {suite} suite passes unseeded in {time.time() - began:.0f}s", flush=True)
 
     # an interrupt lands between files' writes: try_slip's finally puts the line back
     signal.signal(signal.SIGTERM, lambda *_: (_ for _ in ()).throw(KeyboardInterrupt()))
