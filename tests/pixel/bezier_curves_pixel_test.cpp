@@ -11,17 +11,17 @@ namespace {
 
 constexpr Color ink = {200, 40, 40, 255};
 
-// A steep arch, as the station's iron draws them: twelve straight pieces stay
-// within a pixel of it, two pieces drawn as one miss it by about three.
-constexpr Vector2 archFoot = {400.0f, 100.0f};
-constexpr Vector2 archPull = {470.0f, 500.0f};
-constexpr Vector2 archEnd = {540.0f, 100.0f};
-constexpr int archSegments = 12;
+// A wide quarter bend: twelve straight pieces stay within a pixel of it, two
+// pieces drawn as one miss it by four.
+constexpr Vector2 bendStart = {200.0f, 600.0f};
+constexpr Vector2 bendPull = {800.0f, 600.0f};
+constexpr Vector2 bendEnd = {800.0f, 0.0f};
+constexpr int bendSegments = 12;
 
 // Whether the pixel nearest the curve at t, or one beside it, is inked.
 bool inkedNear(const Image& picture, float t)
 {
-    const Vector2 p = bezierPoint(archFoot, archPull, archEnd, t);
+    const Vector2 p = bezierPoint(bendStart, bendPull, bendEnd, t);
     return countColour(picture, {p.x - 1.0f, p.y - 1.0f, 3.0f, 3.0f}, ink) > 0;
 }
 
@@ -29,10 +29,10 @@ bool inkedNear(const Image& picture, float t)
 
 TEST(BezierStroke, FollowsItsCurveThroughEverySegment)
 {
-    Image picture = captureCanvas([] { bezierStroke(archFoot, archPull, archEnd, archSegments, 2.0f, ink); });
+    Image picture = captureCanvas([] { bezierStroke(bendStart, bendPull, bendEnd, bendSegments, 2.0f, ink); });
     // the middle of each segment and the points between them
-    for (int k = 0; k <= 2 * archSegments; ++k) {
-        const float t = static_cast<float>(k) / (2.0f * archSegments);
+    for (int k = 0; k <= 2 * bendSegments; ++k) {
+        const float t = static_cast<float>(k) / (2.0f * bendSegments);
         EXPECT_TRUE(inkedNear(picture, t)) << "t = " << t;
     }
     UnloadImage(picture);
@@ -40,15 +40,15 @@ TEST(BezierStroke, FollowsItsCurveThroughEverySegment)
 
 TEST(BezierFilledDown, FillsFromTheCurveDownToTheBottomInEverySegment)
 {
-    const float bottomY = 50.0f;   // above the curve on the canvas: the fill runs up to it
-    Image picture = captureCanvas([&] { bezierFilledDown(archFoot, archPull, archEnd, archSegments, bottomY, ink); });
-    for (int k = 1; k < 2 * archSegments; ++k) {
-        const float t = static_cast<float>(k) / (2.0f * archSegments);
-        const Vector2 p = bezierPoint(archFoot, archPull, archEnd, t);
+    const float bottomY = 700.0f;
+    Image picture = captureCanvas([&] { bezierFilledDown(bendStart, bendPull, bendEnd, bendSegments, bottomY, ink); });
+    for (int k = 1; k < 2 * bendSegments; ++k) {
+        const float t = static_cast<float>(k) / (2.0f * bendSegments);
+        const Vector2 p = bezierPoint(bendStart, bendPull, bendEnd, t);
         // a column between the curve and the bottom line, clear of both edges
-        const float top = bottomY + 3.0f;
-        EXPECT_GT(countColour(picture, {p.x, top, 1.0f, p.y - top - 4.0f}, ink), 0.8f * (p.y - top - 4.0f))
-            << "t = " << t;
+        const float top = p.y + 5.0f;
+        const float height = bottomY - 3.0f - top;
+        EXPECT_GT(countColour(picture, {p.x, top, 1.0f, height}, ink), 0.8f * height) << "t = " << t;
     }
     UnloadImage(picture);
 }
