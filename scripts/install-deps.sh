@@ -93,7 +93,7 @@ SYSTEM_PKGS=(
     # either: raylib's miniaudio opens them with dlopen.
     libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxi-dev libxext-dev libgl-dev
     # tests: a virtual X server with software GL, input events, GoogleTest and Google Benchmark
-    xvfb xauth libgl1-mesa-dri xdotool libgtest-dev libgmock-dev googletest libbenchmark-dev
+    xvfb xauth libgl1-mesa-dri xdotool libgtest-dev libgmock-dev googletest libbenchmark-dev python3  # python3: tools/seed_faults.py
     # sound tests: a private sound server with a null sink that records what the game plays
     pulseaudio pulseaudio-utils
     # save tests: a copy-on-write file system made on a loop device, and ACLs set on a save
