@@ -63,6 +63,8 @@ run_exits() {
     xvfb=$!
     for _ in $(seq 600); do [ -s "$display_file" ] && break; sleep 0.1; done
     : >"$LOG_DIR/$name.log"
+    # one wine server for the round's runs, as the wine suite has
+    bash "$ROOT/scripts/run-under-wine.sh" "$BUILD_DIR/wine-e2e" --start-server >>"$LOG_DIR/$name.log" 2>&1
     for ((i = 1; i <= EXITS; ++i)); do
         DISPLAY=":$(head -n1 "$display_file")" timeout -s KILL 300 bash "$ROOT/scripts/run-under-wine.sh" \
             "$BUILD_DIR/wine-e2e" "$WINDOWS_EXE" --headless --test-frames 5 >"$LOG_DIR/$name-run.log" 2>&1
@@ -71,6 +73,7 @@ run_exits() {
             { echo "run $i: status $status"; tail -n 5 "$LOG_DIR/$name-run.log"; } >>"$LOG_DIR/$name.log"
         fi
     done
+    bash "$ROOT/scripts/run-under-wine.sh" "$BUILD_DIR/wine-e2e" --stop-server
     kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -f "$display_file"
     echo "$ended of $EXITS ended with 0"
 }

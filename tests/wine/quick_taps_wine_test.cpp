@@ -8,24 +8,17 @@ namespace quick_taps {
 
 class QuickTapsOnTamselExe : public QuickTaps {
 protected:
-    static void SetUpTestSuite()
-    {
-        QuickTaps::SetUpTestSuite();
-        wineReady = prepareWine();
-    }
-    static void TearDownTestSuite()
-    {
-        stopWine();
-        QuickTaps::TearDownTestSuite();
-    }
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(QuickTaps::SetUp());
         ASSERT_TRUE(std::filesystem::exists(windowsGameBinary())) << windowsGameBinary() << " is missing: make windows builds it";
-        ASSERT_TRUE(wineReady) << "wine could not make its prefix";
+        ASSERT_TRUE(wineReady()) << "wine could not make its prefix or start its server";
     }
-
-    inline static bool wineReady = false;
+    void TearDown() override
+    {
+        EXPECT_EQ(wineOwnLines(gameOutput(game)), "") << "wine itself spoke during the run";
+        QuickTaps::TearDown();
+    }
 };
 
 TEST_P(QuickTapsOnTamselExe, TenInARowEachTakeEffect)
