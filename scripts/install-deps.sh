@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what Tamsel needs to build and test, into gitignored places of the project:
-#   install-deps.sh [linux]   the Linux game and its tests (make build, make run)
-#   install-deps.sh windows   the same, and the Windows build with wine to test it
+#   install-deps.sh [linux]   what building and running the Linux game needs (make build, make run)
+#   install-deps.sh test      the same, and what its tests need (make unit-test, make e2e-test, ...)
+#   install-deps.sh windows   the same as test, and the Windows build with wine to test it
 #                             (make windows, make windows-test, make test)
 #   .deps/prefix   static GLFW 3.4 (X11 only) and raylib 6.0, raygui.h
 #   .deps/prefix-windows  the same GLFW, raylib and raygui.h and GoogleTest, cross-built for Windows
@@ -39,11 +40,12 @@ RAYGUI_SHA256=6899494c871b0b4161a6b4d93958c56fbab7bed858c6e3cfd51f06c8ffcae529
 die() { echo "install-deps: error: $*" >&2; exit 1; }
 say() { echo "install-deps: $*"; }
 
-# A Linux player needs neither MinGW-w64 nor wine: those come only with the Windows build.
+# A Linux player needs neither the test tools nor MinGW-w64 and wine: those come only with the
+# tests and the Windows build.
 MODE=${1:-linux}
 case $MODE in
-    linux|windows) ;;
-    *) die "unknown mode '$MODE' (linux or windows)" ;;
+    linux|test|windows) ;;
+    *) die "unknown mode '$MODE' (linux, test or windows)" ;;
 esac
 
 # Runs a step with its output in .deps/logs/NAME.log, shown only when the step fails.
@@ -84,6 +86,7 @@ flock 9 || die "cannot lock .deps/.lock"
 # ---------------------------------------------------------------------------------------------
 # 1. System packages, from the machine's own sources. dpkg-query first, so that a machine that has
 #    them all never runs apt-get update.
+# What building and running the game needs (make build, make run):
 SYSTEM_PKGS=(
     # build tools; dpkg-dev brings dpkg-source (and xz-utils for the tarballs); apt checks the
     # trixie and sid signatures with gpgv against the archive keyring
@@ -92,17 +95,39 @@ SYSTEM_PKGS=(
     # Xkb comes with libx11-dev. No Wayland, so no libxkbcommon-dev. No ALSA or Pulse headers
     # either: raylib's miniaudio opens them with dlopen.
     libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxi-dev libxext-dev libgl-dev
-    # tests: a virtual X server with software GL, input events, GoogleTest and Google Benchmark
-    xvfb xauth libgl1-mesa-dri xdotool libgtest-dev libgmock-dev googletest libbenchmark-dev
+    # what the game opens at run time: Mesa's GL drivers (software GL where there is no GPU)
+    # and the ALSA library that its sounds play through
+    libgl1-mesa-dri libasound2
+)
+# What only the tests need, one package a line (make test and the other test targets):
+TEST_PKGS=(
+    # a virtual X server for the windowed tests, and input events for them
+    xvfb
+    xauth
+    xdotool
+    # the unit, end-to-end and pixel test programs, and the benchmarks
+    libgtest-dev
+    libgmock-dev
+    googletest
+    libbenchmark-dev
     # sound tests: a private sound server with a null sink that records what the game plays
-    pulseaudio pulseaudio-utils
+    pulseaudio
+    pulseaudio-utils
     # save tests: a copy-on-write file system made on a loop device, and ACLs set on a save
-    btrfs-progs acl
+    btrfs-progs
+    acl
+    # the fault seeder, tools/seed_faults.py
+    python3
 )
 # the Windows build: MinGW-w64 with POSIX threads, and wine to run its tests; wine's X11
 # and GL drivers load these libraries at run time, so they are named, not left to recommends
 WINDOWS_PKGS=(g++-mingw-w64-x86-64-posix wine64 libgl1 libxrender1 libxxf86vm1 libxcomposite1 libxfixes3)
-[ "$MODE" = windows ] && SYSTEM_PKGS+=("${WINDOWS_PKGS[@]}")
+# the Windows build cross-builds GoogleTest from Debian's googletest sources, and is tested
+# beside the Linux tests, so it comes with the test packages
+case $MODE in
+    test) SYSTEM_PKGS+=("${TEST_PKGS[@]}") ;;
+    windows) SYSTEM_PKGS+=("${TEST_PKGS[@]}" "${WINDOWS_PKGS[@]}") ;;
+esac
 command -v npm >/dev/null || SYSTEM_PKGS+=(npm)
 
 missing=$(dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' "${SYSTEM_PKGS[@]}" 2>/dev/null \
@@ -171,7 +196,7 @@ win_gtest_ok() { stamp_is googletest-windows "$(win_gtest_stamp)" && [ -f "$WIN_
 windows_ok() { win_glfw_ok && win_raylib_ok && win_gtest_ok; }
 
 # the Windows side counts only when it was asked for
-wanted_windows_ok() { [ "$MODE" = linux ] || windows_ok; }
+wanted_windows_ok() { [ "$MODE" != windows ] || windows_ok; }
 if glfw_ok && raylib_ok && raygui_ok && fonts_ok && wanted_windows_ok; then
     exit 0
 fi
@@ -430,7 +455,7 @@ if ! fonts_ok; then
     mv "$STAMPS/fonts.tmp" "$STAMPS/fonts"
 fi
 
-if [ "$MODE" = linux ]; then
+if [ "$MODE" != windows ]; then
     say "ready: GLFW $(src_version glfw3), raylib $(src_version raylib), raygui ($RAYGUI_NPM), fonts in assets/fonts"
     exit 0
 fi

@@ -9,7 +9,9 @@ For every file it finds the places where a slip of each kind can be made, takes
 up to --per-kind of them, spread over the file, and for each one: writes the
 slipped line, builds, runs the suites that can see the file's work, and puts the
 line back. A slip is "caught" when a suite fails (or times out), "not built"
-when the build fails (the compiler caught it), and "survived" otherwise.
+when the build fails (the compiler caught it), "not in build" when no target of
+the build compiles the file (a *_windows.cpp in a Linux build), and "survived"
+otherwise.
 
 The kinds of slip:
   turned     a comparison turned round (< into >=, == into !=)
@@ -50,9 +52,18 @@ RESET = re.compile(r"^\s*[\w.\->\[\]]+\s*=\s*(0|0\.0f?|false|nullptr|\{\})\s*;\s
 FLAG = re.compile(r"(\b[A-Za-z_][\w:]*\b)\s*\|\s*(\b[A-Za-z_][\w:]*\b)")
 CALL = re.compile(r"\b([a-z][A-Za-z0-9_]*)\(([^(),]+),\s*([^(),]+)([,)])")
 PARAMETER = re.compile(r"^(const\s+)?[\w:<>]+[\s&*]+\w+$")
-STATEMENT = re.compile(r"^\s*(?!return\b|case\b|default\b|break\b|continue\b|else\b)[^{}#/]*;\s*$")
-DECLARATION = re.compile(r"^\s*(const\s+|static\s+|constexpr\s+|inline\s+)*"
-                         r"[A-Za-z_][\w:<>,\s*&]*\s+[\w*&]+\s*(=|\{|\[|;)")
+STATEMENT = re.compile(r"^(?!\s*(return|case|default|break|continue|else)\b)\s*[^{}#/]*;\s*$")
+DECLARATION = re.compile(r"^(?!\s*(return|delete|throw|else|goto)\b)"
+                         r"\s*(const\s+|static\s+|constexpr\s+|inline\s+)*[A-Za-z_][\w:<>,\s*&]*\s+[\w*&]+\s*(=|\{|\[|;|\()")
+# a guard that holds a lock for its scope: a declaration, but leaving it out is a slip
+GUARD = re.compile(r"\b(lock_guard|scoped_lock|unique_lock)\b")
+# a template's argument list (std::min<uint64_t>, reinterpret_cast<F>): its brackets compare nothing
+TEMPLATE_ARGUMENTS = re.compile(r"(?<=\w)<[\w:\s,*&]*>")
+# a case label or a compiler attribute: a number there is no value to change; nor is an
+# array's size in a declaration, nor any number of a function's declaration
+NOT_A_VALUE = re.compile(r"\bcase\s+\d+\s*:|__attribute__\s*\(\(.*?\)\)")
+ARRAY_SIZE = re.compile(r"\[\s*\w+\s*\]")
+PROTOTYPE = re.compile(r"^[^=]*\)\s*(const\s*)?;\s*$")
 
 
 @dataclass
@@ -70,6 +81,7 @@ class FolderCount:
     seeded: int = 0
     caught: int = 0
     not_built: int = 0
+    not_in_build: int = 0
     survived: list = field(default_factory=list)
 
 
@@ -98,6 +110,11 @@ def code_part(line):
     return "".join(out)
 
 
+def blanked(code, pattern):
+    """The code with every match of pattern blanked, keeping the columns."""
+    return pattern.sub(lambda m: " " * len(m.group(0)), code)
+
+
 def is_template_or_include(code):
     return code.lstrip().startswith("#") or "template" in code or "static_cast<" in code \
         or "std::" in code and "<" in code and ">" in code and "(" not in code
@@ -109,11 +126,16 @@ def slips_in_line(path, number, line, in_comment):
     if in_comment or not code.strip() or is_template_or_include(code):
         return []
     found = []
+    compared = blanked(code, TEMPLATE_ARGUMENTS)
+    valued = blanked(code, NOT_A_VALUE)
+    if DECLARATION.match(code):
+        valued = blanked(valued, re.compile(r"\d") if PROTOTYPE.match(code) else ARRAY_SIZE)
 
-    for m in COMPARISON.finditer(code):
+    for m in COMPARISON.finditer(compared):
         op = m.group(1)
         # a lone < or > next to a name and a type is a template, not a comparison
-        if op in "<>" and re.search(r"\w<\w|>\s*[\w&*]*\s*\w+\s*[;=({]", code[m.start() - 1:m.end() + 20]):
+        near = compared[m.start() - 1:m.end() + 20]
+        if op in "<>" and re.search(r"\w<\w|>\s*[\w&*]*\s*\w+\s*[;=({]", near):
             continue
         if "->" in code[m.start() - 1:m.end() + 1]:
             continue
@@ -122,7 +144,7 @@ def slips_in_line(path, number, line, in_comment):
                 found.append(Slip(path, number, kind, line,
                                   line[:m.start()] + table[op] + line[m.end():]))
 
-    for m in NUMBER.finditer(code):
+    for m in NUMBER.finditer(valued):
         text = m.group(1)
         if "." in text:
             value = float(text.rstrip("f"))
@@ -135,7 +157,8 @@ def slips_in_line(path, number, line, in_comment):
 
     if RESET.match(code):
         found.append(Slip(path, number, "reset", line, ""))
-    elif STATEMENT.match(code) and not DECLARATION.match(code) and code.count("(") == code.count(")"):
+    elif STATEMENT.match(code) and (not DECLARATION.match(code) or GUARD.search(code)) \
+            and code.count("(") == code.count(")"):
         found.append(Slip(path, number, "dropped", line, ""))
 
     for m in FLAG.finditer(code):
@@ -145,10 +168,14 @@ def slips_in_line(path, number, line, in_comment):
 
     for m in CALL.finditer(code):
         first, second = m.group(2).strip(), m.group(3).strip()
-        # a parameter list (Cat& cat, World& world) is a declaration, not a call
-        if first == second or PARAMETER.match(first) or PARAMETER.match(second):
+        # a parameter list (Cat& cat, World& world) is a declaration, not a call; a brace
+        # means the match cut a braced value ({0, 0, 0, 140}) in two
+        if first == second or PARAMETER.match(first) or PARAMETER.match(second) \
+                or "{" in first + second or "}" in first + second:
             continue
+        # the arguments as written: the code has its string literals blanked
         start, end = m.start(2), m.end(3)
+        first, second = line[m.start(2):m.end(2)].strip(), line[m.start(3):m.end(3)].strip()
         swapped = line[:start] + second + ", " + first + line[end:]
         found.append(Slip(path, number, "swapped", line, swapped))
     return found
@@ -218,6 +245,10 @@ def try_slip(slip, build, jobs, suites, log):
     lines[slip.line] = slip.after
     try:
         slip.path.write_text("".join(lines))
+        # a file no target of this build compiles (the Windows half of the platform on Linux)
+        dry = subprocess.run(["ninja", "-C", str(build), "-n"], cwd=ROOT, capture_output=True, text=True)
+        if "no work to do" in dry.stdout:
+            return "not in build"
         if run(["cmake", "--build", str(build), "-j", str(jobs)], 1800, log) != 0:
             return "not built"
         for suite in suites:
@@ -226,6 +257,11 @@ def try_slip(slip, build, jobs, suites, log):
         return "survived"
     finally:
         slip.path.write_text(original)
+
+
+def shown(slip):
+    """The slipped line, or the line left out."""
+    return slip.after.strip() or "(left out) " + slip.before.strip()
 
 
 def source_files(paths):
@@ -239,9 +275,11 @@ def source_files(paths):
 
 def write_report(report, counts, slips):
     with open(report, "w") as out:
-        out.write("| folder | seeded | caught | not built | survived |\n|---|---|---|---|---|\n")
+        out.write("| folder | seeded | caught | not built | not in build | survived |\n"
+                  "|---|---|---|---|---|---|\n")
         for folder, c in sorted(counts.items()):
-            out.write(f"| {folder} | {c.seeded} | {c.caught} | {c.not_built} | {len(c.survived)} |\n")
+            out.write(f"| {folder} | {c.seeded} | {c.caught} | {c.not_built} | {c.not_in_build} "
+                      f"| {len(c.survived)} |\n")
         out.write("\n## Survivors\n\n")
         for s in slips:
             if s.result == "survived":
@@ -272,7 +310,7 @@ def main():
     slips = [s for f in files for s in slips_in_file(f, kinds, args.per_kind)]
     if args.list:
         for s in slips:
-            print(f"{s.path.relative_to(ROOT)}:{s.line + 1} {s.kind}: {s.after.strip() or '(left out)'}")
+            print(f"{s.path.relative_to(ROOT)}:{s.line + 1} {s.kind}: {shown(s)}")
         return 0
 
     if not (build / "build.ninja").exists():
@@ -282,6 +320,14 @@ def main():
     if run(["cmake", "--build", str(build), "-j", str(args.jobs)], 3600, log) != 0:
         print("seed-faults: the tree does not build as it is; see " + str(log), file=sys.stderr)
         return 1
+    # a suite that fails on the untouched tree would count every slip as caught
+    needed = args.suites.split(",") if args.suites else sorted({x for s in slips for x in suites_for(s.path)})
+    for suite in needed:
+        began = time.time()
+        if run(suite_command(suite, build, args.jobs), 3600, log) != 0:
+            print(f"seed-faults: the {suite} suite fails on the tree as it is; see {log}", file=sys.stderr)
+            return 1
+        print(f"seed-faults: the {suite} suite passes unseeded in {time.time() - began:.0f}s", flush=True)
 
     # an interrupt lands between files' writes: try_slip's finally puts the line back
     signal.signal(signal.SIGTERM, lambda *_: (_ for _ in ()).throw(KeyboardInterrupt()))
@@ -296,11 +342,12 @@ def main():
             c.seeded += 1
             c.caught += slip.result == "caught"
             c.not_built += slip.result == "not built"
+            c.not_in_build += slip.result == "not in build"
             if slip.result == "survived":
                 c.survived.append(slip)
             print(f"[{i}/{len(slips)} {time.time() - started:.0f}s] {slip.result:9} "
                   f"{slip.path.relative_to(ROOT)}:{slip.line + 1} {slip.kind}: "
-                  f"{slip.after.strip() or '(left out)'}", flush=True)
+                  f"{shown(slip)}", flush=True)
     except KeyboardInterrupt:
         print("seed-faults: interrupted; the file was put back", file=sys.stderr)
     finally:

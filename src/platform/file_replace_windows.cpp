@@ -1,3 +1,6 @@
+// Writing a whole file on Windows through a new file beside it, replaced over
+// the old one once complete, or written in place where no new file may be made.
+
 #include "platform/file_replace.h"
 
 #include <cerrno>

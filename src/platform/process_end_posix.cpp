@@ -1,3 +1,5 @@
+// Ending the process at once, on POSIX systems.
+
 #include "platform/process_end.h"
 
 #include <unistd.h>

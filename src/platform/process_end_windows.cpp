@@ -1,3 +1,5 @@
+// Ending the process at once, on Windows.
+
 #include "platform/process_end.h"
 
 #define WIN32_LEAN_AND_MEAN

@@ -1,3 +1,6 @@
+// The game's log lines: their format, the escaping of outside text in them,
+// and their way out through the process-wide log lock.
+
 #include "render_and_shell/log.h"
 
 #include <cstdarg>
@@ -53,6 +56,12 @@ static void writeLine(StandardStream stream, const char* text, size_t length)
     writeWithin(writer, text, length, lineWriteBound);
     hold.unlock();
     if (stream == StandardStream::output && warningLength > 0) writeLine(StandardStream::error, warning, warningLength);
+}
+
+void finishLogLines()
+{
+    finishWriting(writerOf(StandardStream::error), lastLinesBound);
+    finishWriting(writerOf(StandardStream::output), lastLinesBound);
 }
 
 void writeToStandardError(const char* text, size_t length)

@@ -5,6 +5,7 @@
 // a line that cannot go out within a short time is dropped, and once the
 // stream takes writes again a warning line says how many were.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 
@@ -20,6 +21,14 @@ void logLine(LogLevel level, const char* format, ...) __attribute__((format(prin
 // Formats one line with its newline into `out` (always zero-terminated) and returns
 // its length. A message too long for the buffer is cut, keeping the newline.
 size_t formatLogLine(char* out, size_t capacity, LogLevel level, const char* message, bool colour);
+
+// How long the last line of a run may take to go out before the process ends,
+// on each stream: a stuck stream delays the end by no more than that.
+inline constexpr std::chrono::milliseconds lastLinesBound{300};
+
+// Lets the lines still on their way out reach their streams, within the bound
+// each. Before the process ends.
+void finishLogLines();
 
 // Writes text to standard error in one piece while holding the log lock.
 void writeToStandardError(const char* text, size_t length);

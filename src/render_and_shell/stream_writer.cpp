@@ -76,6 +76,12 @@ void writeWithin(StreamWriter& writer, const char* text, size_t length, std::chr
     writer.slotChanged.wait_for(slot, bound, [&] { return writer.slot == nullptr; });
 }
 
+void finishWriting(StreamWriter& writer, std::chrono::milliseconds bound)
+{
+    std::unique_lock<std::mutex> slot(writer.slotLock);
+    writer.slotChanged.wait_for(slot, bound, [&] { return writer.slot == nullptr; });
+}
+
 uint32_t takeDroppedLines(StreamWriter& writer)
 {
     std::lock_guard<std::mutex> slot(writer.slotLock);

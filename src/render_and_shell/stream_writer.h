@@ -38,6 +38,11 @@ StreamWriter& makeStreamWriter(StandardStream stream);
 // as its writes never wait for a reader. Hold `writer.callers` around it.
 void writeWithin(StreamWriter& writer, const char* text, size_t length, std::chrono::milliseconds bound);
 
+// Waits at most `bound` for the line on its way out, so that the last line of a
+// run still reaches a stream that is only slow (or a writer that a busy machine
+// was slow to run) before the process ends.
+void finishWriting(StreamWriter& writer, std::chrono::milliseconds bound);
+
 // The lines dropped since the stream last took one, once it has taken its last
 // line, counting from zero again; 0 while that line is still on its way out.
 uint32_t takeDroppedLines(StreamWriter& writer);

@@ -1,3 +1,5 @@
+// Closing the audio device on a thread of its own, within a bounded time.
+
 #include "shell/audio_device_close.h"
 
 #include <future>

@@ -1,3 +1,6 @@
+// The input latch's GLFW glue: callbacks in front of raylib's, handing the
+// latched events on at each poll and at the start of each frame.
+
 #include "shell/input_latch_glfw.h"
 
 #define GLFW_INCLUDE_NONE   // raylib brings its own OpenGL loader

@@ -1,3 +1,5 @@
+// The keys of a frame: Esc, the inspector key and the letter keys.
+
 #include "shell/keyboard.h"
 
 #include "world/clock_rules.h"

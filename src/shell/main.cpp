@@ -73,7 +73,10 @@ static std::optional<AppError> runGame(const CommandLineOptions& options)
     runFrameLoop(game, options.frameLimit);
     const bool audioClosed = shutDown(game);
     shutdownFinished();
-    if (!audioClosed) endProcessNow(0);
+    if (!audioClosed) {
+        finishLogLines();
+        endProcessNow(0);
+    }
     return std::nullopt;
 }
 
@@ -92,12 +95,11 @@ int main(int argc, char** argv)
     std::optional<AppError> error = scan.error;
     if (!error && scan.options.showVersion) {
         writeVersionBanner();
+        finishLogLines();
         return 0;
     }
     if (!error) error = runGame(scan.options);
-    if (error) {
-        logLine(LogLevel::error, "%s", appErrorName(*error));
-        return 1;
-    }
-    return 0;
+    if (error) logLine(LogLevel::error, "%s", appErrorName(*error));
+    finishLogLines();
+    return error ? 1 : 0;
 }

@@ -1,3 +1,6 @@
+// The pointer tools over the play band: petting strokes, the feather wand,
+// the soft ball and the laser pointer.
+
 #include "shell/pointer_tools.h"
 
 #include "render/overlay/overlay_layout.h"

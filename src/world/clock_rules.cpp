@@ -1,3 +1,5 @@
+// The clock rules: a reading's hour of day, day phase, month and season.
+
 #include "world/clock_rules.h"
 
 // A remainder that is never negative, for clocks before 1970.

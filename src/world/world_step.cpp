@@ -1,3 +1,5 @@
+// One fixed step of the whole world, its sub-steps in their fixed order.
+
 #include "world/world_step.h"
 
 #include "world/care_items.h"

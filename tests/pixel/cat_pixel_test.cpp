@@ -80,6 +80,25 @@ TEST(CatHead, EarsNoseAndBlazeShowInBothFacings)
     }
 }
 
+TEST(CatHead, OnlyTheCalicoWearsTheOrangePatchOnItsHead)
+{
+    constexpr Color patchOrange = {234, 88, 12, 255};
+    const Coat coats[] = {Coat::orangeTabby, Coat::brownTabby, Coat::tuxedo, Coat::calico, Coat::black};
+    for (const int32_t facing : {1, -1}) {
+        for (const Coat coat : coats) {
+            Image head = captureCanvas([&] {
+                ClearBackground(paper);
+                drawCatHead(640, 400, facing, 0, 0, catPalettes[tagOf(coat)], coat, 0.0f, true, false);
+            });
+            // the patch sits above and behind the muzzle
+            const int orange = countColour(head, relativeBox(640, 400, facing, -10, -9, -2, 0), patchOrange);
+            if (coat == Coat::calico) EXPECT_GT(orange, 40) << "calico, facing " << facing;
+            else EXPECT_EQ(orange, 0) << "coat " << int(tagOf(coat)) << ", facing " << facing;
+            UnloadImage(head);
+        }
+    }
+}
+
 struct MirrorCase {
     Coat coat;
     CatState state;

@@ -447,13 +447,13 @@ TEST(Frame, ABowlsContentShrinksAsItIsEatenOrDrunk)
             const float f = amount / 100.0f;
             const float area = 3.14159f * 10.0f * f * 3.5f * f;
             EXPECT_NEAR(content, area, area * 0.3f + 6.0f) << bowl.name << " at " << amount;
-            if (previous > 0) EXPECT_LT(content, previous) << bowl.name << " at " << amount;
+            if (previous > 0) { EXPECT_LT(content, previous) << bowl.name << " at " << amount; }
             previous = content;
             // the morsels shrink with the food: two circles of 1.5f and 1.4f
             const int morsels = bowl.water ? 0 : countNear(picture, {880, 540, 40, 24}, bowl.morsel, 3);
             if (fullMorsels < 0) fullMorsels = morsels;
-            if (!bowl.water && amount == 100.0f) EXPECT_GT(morsels, 6) << bowl.name;
-            if (!bowl.water && amount == 25.0f) EXPECT_LT(morsels, fullMorsels / 2) << bowl.name;
+            if (!bowl.water && amount == 100.0f) { EXPECT_GT(morsels, 6) << bowl.name; }
+            if (!bowl.water && amount == 25.0f) { EXPECT_LT(morsels, fullMorsels / 2) << bowl.name; }
             UnloadImage(picture);
         }
     }

@@ -7,7 +7,8 @@
 # program that is slow to leave is killed, and that shows only beside busy loops.
 # Exits non-zero when any run under load failed.
 #   tests/support/under-load.sh [ROUNDS] [LOOPS] [EXITS]     defaults: 3 rounds, 4 loops per core, 20 exits
-# Needs make build and make windows first (make test does both). BUILD_DIR picks the build.
+# Needs the test programs and make windows first (make test builds both). BUILD_DIR picks the
+# build; SUITES="wine" runs only the wine suite (default: "e2e wine").
 set -uo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -16,11 +17,11 @@ LOOPS=${2:-4}
 EXITS=${3:-20}
 BUILD_DIR=${BUILD_DIR:-$ROOT/build}
 CORES=$(nproc)
-SUITES=(e2e wine)
+read -r -a SUITES <<<"${SUITES:-e2e wine}"
 LOG_DIR=$BUILD_DIR/under-load
 mkdir -p "$LOG_DIR"
 
-[ -f "$BUILD_DIR/CTestTestfile.cmake" ] || { echo "under-load: no build in $BUILD_DIR (make build)" >&2; exit 2; }
+[ -f "$BUILD_DIR/CTestTestfile.cmake" ] || { echo "under-load: no test programs in $BUILD_DIR (make test builds them)" >&2; exit 2; }
 WINDOWS_EXE=${WINDOWS_EXE:-$ROOT/build-windows/tamsel.exe}
 [ -f "$WINDOWS_EXE" ] || { echo "under-load: no $WINDOWS_EXE (make windows)" >&2; exit 2; }
 
@@ -63,6 +64,8 @@ run_exits() {
     xvfb=$!
     for _ in $(seq 600); do [ -s "$display_file" ] && break; sleep 0.1; done
     : >"$LOG_DIR/$name.log"
+    # one wine server for the round's runs, as the wine suite has
+    bash "$ROOT/scripts/run-under-wine.sh" "$BUILD_DIR/wine-e2e" --start-server >>"$LOG_DIR/$name.log" 2>&1
     for ((i = 1; i <= EXITS; ++i)); do
         DISPLAY=":$(head -n1 "$display_file")" timeout -s KILL 300 bash "$ROOT/scripts/run-under-wine.sh" \
             "$BUILD_DIR/wine-e2e" "$WINDOWS_EXE" --headless --test-frames 5 >"$LOG_DIR/$name-run.log" 2>&1
@@ -71,6 +74,7 @@ run_exits() {
             { echo "run $i: status $status"; tail -n 5 "$LOG_DIR/$name-run.log"; } >>"$LOG_DIR/$name.log"
         fi
     done
+    bash "$ROOT/scripts/run-under-wine.sh" "$BUILD_DIR/wine-e2e" --stop-server
     kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -f "$display_file"
     echo "$ended of $EXITS ended with 0"
 }

@@ -7,28 +7,21 @@
 
 namespace {
 
-// Wine's prefix for a suite that plays tamsel.exe, made once and its server ended after the suite.
+// A suite that plays tamsel.exe under the one wine server of the whole program; wine must say nothing.
 template <typename Suite>
 class UnderWine : public Suite {
 protected:
-    static void SetUpTestSuite()
-    {
-        Suite::SetUpTestSuite();
-        wineReady = prepareWine();
-    }
-    static void TearDownTestSuite()
-    {
-        stopWine();
-        Suite::TearDownTestSuite();
-    }
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(Suite::SetUp());
         ASSERT_TRUE(std::filesystem::exists(windowsGameBinary())) << windowsGameBinary() << " is missing: make windows builds it";
-        ASSERT_TRUE(wineReady) << "wine could not make its prefix";
+        ASSERT_TRUE(wineReady()) << "wine could not make its prefix or start its server";
     }
-
-    inline static bool wineReady = false;
+    void TearDown() override
+    {
+        EXPECT_EQ(wineOwnLines(gameOutput(this->game)), "") << "wine itself spoke during the run";
+        Suite::TearDown();
+    }
 };
 
 }   // namespace

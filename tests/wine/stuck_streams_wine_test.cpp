@@ -30,24 +30,12 @@ void PrintTo(const StuckStreamCase& c, std::ostream* out)
 
 class StuckStreamOnTamselExe : public PlayingTheGame, public testing::WithParamInterface<StuckStreamCase> {
 protected:
-    static void SetUpTestSuite()
-    {
-        PlayingTheGame::SetUpTestSuite();
-        wineReady = prepareWine();
-    }
-    static void TearDownTestSuite()
-    {
-        stopWine();
-        PlayingTheGame::TearDownTestSuite();
-    }
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(PlayingTheGame::SetUp());
         ASSERT_TRUE(std::filesystem::exists(windowsGameBinary())) << windowsGameBinary() << " is missing: make windows builds it";
-        ASSERT_TRUE(wineReady) << "wine could not make its prefix";
+        ASSERT_TRUE(wineReady()) << "wine could not make its prefix or start its server";
     }
-
-    inline static bool wineReady = false;
 };
 
 }  // namespace

@@ -67,22 +67,11 @@ fs::path plantBait(const fs::path& path)
 
 class TamselExeUnderWine : public PlayingTheGame {
 protected:
-    static void SetUpTestSuite()
-    {
-        PlayingTheGame::SetUpTestSuite();
-        wineReady = prepareWine();
-    }
-    static void TearDownTestSuite()
-    {
-        stopWine();
-        PlayingTheGame::TearDownTestSuite();
-    }
-
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(PlayingTheGame::SetUp());
         ASSERT_TRUE(fs::exists(windowsGameBinary())) << windowsGameBinary() << " is missing: make windows builds it";
-        ASSERT_TRUE(wineReady) << "wine could not make its prefix";
+        ASSERT_TRUE(wineReady()) << "wine could not make its prefix or start its server";
     }
 
     static std::vector<std::string> onDisplay(std::vector<std::string> environment = {})
@@ -91,12 +80,20 @@ protected:
         return environment;
     }
 
-    // Runs tamsel.exe to its end with its output on pipes.
+    // Runs tamsel.exe to its end with its output on pipes; a failure of wine itself is told as
+    // wine's, and its lines are not left in the game's standard error.
     static ProcessResult runExe(const std::vector<std::string>& words, const std::string& scratch,
                                 const std::vector<std::string>& environment = {})
     {
-        return runProcess(windowsGameCommand(words), onDisplay(environment), makeScratchDirectory(scratch), 120.0);
+        ProcessResult result =
+            runProcess(windowsGameCommand(words), onDisplay(environment), makeScratchDirectory(scratch), 120.0);
+        EXPECT_EQ(wineOwnLines(result.standardError), "") << "wine itself failed the run";
+        result.standardError = withoutWineLines(result.standardError);
+        return result;
     }
+
+    // What wine itself said in the game's standard error, for a game started in the background.
+    std::string wineSaid() const { return wineOwnLines(gameOutput(game)); }
 
     // Starts tamsel.exe in a visible window, after `prepare` has set up its folder.
     void launchExe(const std::string& scratch, const std::function<void(const fs::path&)>& prepare = {})
@@ -105,6 +102,7 @@ protected:
         if (prepare) prepare(directory);
         ASSERT_NO_FATAL_FAILURE(launchCommand(directory.string(), windowsGameCommand({"--test-frames", "20000"})));
         ASSERT_TRUE(waitForLog(game, startLine)) << gameOutput(game);
+        EXPECT_EQ(wineSaid(), "") << "wine itself spoke at the start";
     }
 
     // Esc opens the settings window, and its "Save Game" button saves.
@@ -124,9 +122,8 @@ protected:
         EXPECT_EQ(game.exitStatus, 0);
         EXPECT_NE(gameLogLines(gameOutput(game)).find("info: Tamsel engine shutdown cleanly after "),
                   std::string::npos);
+        EXPECT_EQ(wineSaid(), "") << "wine itself spoke during the run";
     }
-
-    inline static bool wineReady = false;
 };
 
 struct CommandLineCase {
@@ -191,6 +188,7 @@ TEST_F(TamselExeUnderWine, LevelWordsAreColouredOnAConsole)
 {
     const TerminalRun run = runOnTerminal(windowsGameCommand({"--headless", "--test-frames", "2"}), onDisplay(),
                                           makeScratchDirectory("wine-console"), 120.0);
+    EXPECT_EQ(wineOwnLines(run.output), "") << "wine itself failed the run";
     EXPECT_EQ(run.exitStatus, 0) << run.output;
     EXPECT_FALSE(run.timedOut);
     EXPECT_NE(run.output.find("\x1b[1;32minfo\x1b[0m\x1b[2;1m: \x1b[0mInitialized Tamsel v0.1.5-native window "
@@ -207,6 +205,7 @@ TEST_F(TamselExeUnderWine, CtrlCInTheConsoleEndsWithTheNormalShutdown)
 {
     const TerminalRun run = runOnTerminal(windowsGameCommand({"--headless", "--test-frames", "20000"}), onDisplay(),
                                           makeScratchDirectory("wine-ctrl-c"), 120.0, "Initialized Tamsel", "\x03");
+    EXPECT_EQ(wineOwnLines(run.output), "") << "wine itself failed the run";
     EXPECT_EQ(run.exitStatus, 0) << run.output;
     EXPECT_FALSE(run.timedOut);
     EXPECT_NE(run.output.find("\x1b[0mTamsel engine shutdown cleanly after "), std::string::npos) << run.output;

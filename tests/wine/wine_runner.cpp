@@ -8,21 +8,80 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <iostream>
+#include <regex>
 
 #include "process_harness.h"
 
-bool prepareWine()
+namespace {
+
+// One wine server for the whole test program. Each run of wine alone would
+// start a server that ends as soon as its last program has; a program started
+// just then talks to a server going away and fails with wine's own message.
+// The slow first start of the prefix is done here too, before the tests that
+// time their runs.
+class WineServer : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        const ProcessResult started =
+            runProcess({TAMSEL_WINE_RUNNER, TAMSEL_WINE_FOLDER, "--start-server"}, {}, "", 300.0);
+        ready = started.exitStatus == 0;
+        if (!ready) std::cerr << "wine could not start its server: " << started.standardError;
+    }
+    void TearDown() override
+    {
+        runProcess({TAMSEL_WINE_RUNNER, TAMSEL_WINE_FOLDER, "--stop-server"}, {}, "", 60.0);
+        ready = false;
+    }
+    bool ready = false;
+};
+
+WineServer* const wineServer = static_cast<WineServer*>(::testing::AddGlobalTestEnvironment(new WineServer));
+
+// Whether a line of standard error is wine's own: its client, its loader and its server name
+// themselves, and its debug channels start with a thread number and the channel's class.
+bool isWineLine(const std::string& line)
 {
-    const ProcessResult made = runProcess({TAMSEL_WINE_RUNNER, TAMSEL_WINE_FOLDER, "--init"}, {}, "", 300.0);
-    return made.exitStatus == 0;
+    static const std::regex wines("^(wine:|wine client error|wineserver:|([0-9a-f]+:)?(err|fixme|warn|trace):)");
+    return std::regex_search(line, wines);
 }
 
-void stopWine()
+// The lines of `text` that are wine's own (or, with `wines` false, that are not), each with its end.
+std::string linesThatAreWines(const std::string& text, bool wines)
 {
-    runProcess({"/usr/lib/wine/wineserver", "-k"}, {"WINEPREFIX=" TAMSEL_WINE_FOLDER "/wine"}, "", 30.0);
+    std::string kept;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find('\n', start);
+        const size_t next = end == std::string::npos ? text.size() : end + 1;
+        const std::string line = text.substr(start, next - start);
+        if (isWineLine(line) == wines) kept += line;
+        start = next;
+    }
+    return kept;
+}
+
+}  // namespace
+
+bool wineReady()
+{
+    return wineServer->ready;
+}
+
+std::string wineOwnLines(const std::string& standardError)
+{
+    return linesThatAreWines(standardError, true);
+}
+
+std::string withoutWineLines(const std::string& standardError)
+{
+    return linesThatAreWines(standardError, false);
 }
 
 std::vector<std::string> windowsGameCommand(const std::vector<std::string>& words)

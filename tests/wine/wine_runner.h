@@ -5,12 +5,17 @@
 #include <string>
 #include <vector>
 
-// Makes the wine prefix if it is not there yet: the slow first start of wine,
-// done once before the tests that time their runs. False when wine failed.
-bool prepareWine();
+// Whether the test run's wine server is up: made with its prefix before the
+// first test and kept until the last one has ended, then stopped with every
+// process on it. False when wine failed.
+bool wineReady();
 
-// Ends every process of the test run's wine prefix, so that none outlives the tests.
-void stopWine();
+// Wine's own lines in what a program under wine wrote to standard error
+// (wine's client and loader speak there too when wine itself fails).
+std::string wineOwnLines(const std::string& standardError);
+
+// The rest: what the program itself wrote.
+std::string withoutWineLines(const std::string& standardError);
 
 // The command line that runs tamsel.exe with these words under wine.
 std::vector<std::string> windowsGameCommand(const std::vector<std::string>& words);

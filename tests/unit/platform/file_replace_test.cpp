@@ -347,7 +347,7 @@ TEST_P(FileReplaceInPlaceRefusal, WritesNothingAndWaitsForNothing)
     const AtTheName what = GetParam().what;
     if (what == AtTheName::hardLink) fs::create_hard_link("victim.txt", "out.json");
     if (what == AtTheName::linkToAFile) fs::create_symlink(directory / "victim.txt", "out.json");
-    if (what == AtTheName::fifoWithoutReader || what == AtTheName::fifoWithReader) ASSERT_EQ(mkfifo("out.json", 0666), 0);
+    if (what == AtTheName::fifoWithoutReader || what == AtTheName::fifoWithReader) { ASSERT_EQ(mkfifo("out.json", 0666), 0); }
     fs::permissions("victim.txt", static_cast<fs::perms>(0666));
     fs::permissions(directory, static_cast<fs::perms>(0555));
     const int expected = GetParam().errorNumber;

@@ -101,6 +101,29 @@ TEST(StreamWriter, AStuckStreamDropsAndCountsTheLinesAfterTheOneThatWaits)
     }));
 }
 
+TEST(StreamWriter, TheLastLineStillReachesAStreamThatMovesBeforeTheEnd)
+{
+    EXPECT_TRUE(holdsInChild([] {
+        const int readEnd = fullPipeAsStandardError();
+        if (readEnd < 0) return false;
+        StreamWriter& writer = makeStreamWriter(StandardStream::error);
+        std::lock_guard<std::mutex> hold(writer.callers);
+        write(writer, "the last line\n", milliseconds(1));   // still on its way out
+        // The reader comes back a little later, as a slow one, or a busy machine, would.
+        std::thread reader([readEnd] {
+            std::this_thread::sleep_for(milliseconds(100));
+            readUntil(readEnd, "the last line\n");
+        });
+        finishWriting(writer, milliseconds(60000));
+        const bool out = [&] {
+            std::lock_guard<std::mutex> slot(writer.slotLock);
+            return writer.slot == nullptr;
+        }();
+        reader.join();
+        return out;
+    }));
+}
+
 TEST(StreamWriter, AFileIsWrittenInPlace)
 {
     EXPECT_TRUE(holdsInChild([] {

@@ -192,7 +192,7 @@ TEST(SettingsControls, EachControlShowsAndChangesItsOwnField)
         SCOPED_TRACE(static_cast<int>(c.kind));
         auto game = gameWithDistinctSettings();
         const std::array<float, fieldCount> before = fieldsOf(*game);
-        if (c.kind != SettingsActionKind::close) EXPECT_EQ(settingsControlValue(*game, c.kind), before[c.field]);
+        if (c.kind != SettingsActionKind::close) { EXPECT_EQ(settingsControlValue(*game, c.kind), before[c.field]); }
 
         EXPECT_FALSE(carryOutSettingsAction(*game, {c.kind, c.newValue}, momentNow(game->world)));
         const std::array<float, fieldCount> after = fieldsOf(*game);

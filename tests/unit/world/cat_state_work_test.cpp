@@ -416,6 +416,30 @@ TEST(Pouncing, LeapsAtTheBirdTheBallOrThePlayPoint)
     }
 }
 
+TEST(Pouncing, TurnsToWhatItLeapsAtButNotWhenItIsAlreadyThere)
+{
+    struct Case {
+        const char* what;
+        int32_t facingBefore;
+        float playX;
+        int32_t facingAfter;
+    };
+    const Case cases[] = {
+        {"a point to its left", 1, 300.0f, -1},
+        {"a point to its right", -1, 500.0f, 1},
+        {"a point within reach: no turn", 1, 395.0f, 1},
+    };
+    for (const Case& c : cases) {
+        World world = labWorld();
+        Cat& cat = world.cats[0];
+        enterCatState(cat, CatState::pouncing, 0.8f);
+        cat.facing = c.facingBefore;
+        cat.playTargetX = c.playX;
+        stepCat(world, cat);
+        EXPECT_EQ(cat.facing, c.facingAfter) << c.what;
+    }
+}
+
 TEST(Pouncing, LandingMissesCatchesOrBatsTheBallAway)
 {
     struct Case {
