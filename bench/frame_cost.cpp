@@ -467,6 +467,39 @@ static void printTable(const BenchStates& list, const std::vector<StateSamples>&
     printSpread("main thread x base", mainRatio, false, "");
 }
 
+// The run's start-up and shutdown as the revision being measured has them (the
+// bench is built on a base revision too): newer revisions share the game's own,
+// older ones spell them out.
+#if __has_include("shell/game_start.h")
+#include "shell/game_start.h"
+
+static bool startBench(Game& game)
+{
+    return !startGame(game).has_value();
+}
+
+static void endBench(Game& game)
+{
+    releaseGame(game);
+}
+#else
+static bool startBench(Game& game)
+{
+    loadEmbeddedFonts(game.fonts);
+    game.canvas = LoadRenderTexture(1280, 720);
+    SetTextureFilter(game.canvas.texture, TEXTURE_FILTER_BILINEAR);
+    game.untexturedShader = loadUntexturedShader();
+    return IsRenderTextureValid(game.canvas);
+}
+
+static void endBench(Game& game)
+{
+    UnloadShader(game.untexturedShader);
+    UnloadRenderTexture(game.canvas);
+    unloadFonts(game.fonts);
+}
+#endif
+
 int main()
 {
     configureProcessAllocator();
@@ -486,10 +519,10 @@ int main()
     }
     SetTargetFPS(0);   // frames as fast as they come
     static Game game;   // too large for the stack
-    loadEmbeddedFonts(game.fonts);
-    game.canvas = LoadRenderTexture(1280, 720);
-    SetTextureFilter(game.canvas.texture, TEXTURE_FILTER_BILINEAR);
-    game.untexturedShader = loadUntexturedShader();
+    if (!startBench(game)) {
+        std::fprintf(stderr, "error: no canvas\n");
+        return 1;
+    }
 
     const BenchStates list = benchStates(std::getenv("FRAME_COST_ONLY"));
     if (serving) {
@@ -535,9 +568,7 @@ int main()
         printTable(list, samples, compared);
     }
 
-    UnloadShader(game.untexturedShader);
-    UnloadRenderTexture(game.canvas);
-    unloadFonts(game.fonts);
+    endBench(game);
     CloseWindow();
     return 0;
 }

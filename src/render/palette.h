@@ -92,9 +92,9 @@ inline constexpr Color green900 = {20, 83, 45, 255};
 // The open food button and the settings window's pressed controls.
 inline constexpr Color emerald500 = {16, 185, 129, 255};
 // The garden's far hills in spring and summer.
-inline constexpr Color gardenFarHills = {168, 191, 169, 255};
+inline constexpr Color gardenFarHillsGreen = {168, 191, 169, 255};
 // The garden's near hills from spring to autumn.
-inline constexpr Color gardenNearHills = {110, 152, 114, 255};
+inline constexpr Color gardenNearHillsGreen = {110, 152, 114, 255};
 // The top of the garden's lawn.
 inline constexpr Color gardenLawnTop = {83, 130, 87, 255};
 // The bottom of the garden's lawn.

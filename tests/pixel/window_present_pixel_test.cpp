@@ -148,7 +148,7 @@ TEST_F(WindowPresentTest, TheFrameRateTextFollowsEachFrame)
         ASSERT_EQ(presentCanvas(present, canvas, letterbox, 1280.0f, rate), PresentRoute::sharedMemory);
         const WindowPixels shown = shownPicture();
         EXPECT_GT(frameRateTextPixels(shown), 10);
-        if (!previous.rgba.empty()) EXPECT_GT(differingPixels(previous, shown), 0);
+        if (!previous.rgba.empty()) { EXPECT_GT(differingPixels(previous, shown), 0); }
         previous = shown;
     }
 }

@@ -18,9 +18,9 @@ struct GardenColours {
 
 // Indexed by the season setting; the automatic row is never used.
 static constexpr GardenColours gardenColours[seasonSettingCount] = {
-    {gardenFarHills, gardenNearHills, gardenLawnTop, gardenLawnBottom},
-    {gardenFarHills, gardenNearHills, gardenLawnTop, gardenLawnBottom},
-    {{156, 184, 157, 255}, gardenNearHills, gardenLawnTop, gardenLawnBottom},
+    {gardenFarHillsGreen, gardenNearHillsGreen, gardenLawnTop, gardenLawnBottom},
+    {gardenFarHillsGreen, gardenNearHillsGreen, gardenLawnTop, gardenLawnBottom},
+    {{156, 184, 157, 255}, gardenNearHillsGreen, gardenLawnTop, gardenLawnBottom},
     {{184, 117, 66, 255}, {138, 94, 55, 255}, gardenLawnTop, gardenLawnBottom},
     {{124, 142, 126, 255}, {90, 115, 92, 255}, {77, 105, 80, 255}, {54, 77, 57, 255}},
 };
