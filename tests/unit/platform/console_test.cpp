@@ -13,20 +13,10 @@
 #include <functional>
 #include <string>
 
+#include "in_child.h"
 #include "platform/console.h"
 
 namespace {
-
-// Runs the check in a child of its own, since it points the test's standard
-// error at a pipe; true when the check held.
-bool holdsInChild(const std::function<bool()>& check)
-{
-    const pid_t child = fork();
-    if (child == 0) _exit(check() ? 0 : 1);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 // The handler only has to exist: its signal is what cuts the write short.
 void interrupt(int) {}

@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 
+#include "in_child.h"
 #include "copy_on_write_disk.h"
 #include "platform/file_replace.h"
 #include "scratch_files.h"
@@ -217,16 +218,12 @@ namespace {
 
 // Runs the check in a child that ignores SIGXFSZ, as the game does, so that a
 // file size limit fails a write with EFBIG; true when the check held.
-bool holdsInChild(const std::function<bool()>& check)
+bool holdsInChildWithoutSizeSignal(const std::function<bool()>& check)
 {
-    const pid_t child = fork();
-    if (child == 0) {
+    return holdsInChild([&] {
         std::signal(SIGXFSZ, SIG_IGN);
-        _exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return check();
+    });
 }
 
 // A soft file size limit, which the same process may lift again.
@@ -277,7 +274,7 @@ TEST_P(FileReplaceInPlace, EveryFileSizeLimitLeavesTheOldOrTheNewFileWhole)
     closeTheFolderAround(directory, "out.json", oldText);
     const fs::path folder = directory;
     EXPECT_TRUE(holdsAsOrdinaryUser(directory, [&] {
-        return holdsInChild([&] {
+        return holdsInChildWithoutSizeSignal([&] {
             for (rlim_t limit = 0; limit <= newSave.size() + 2; limit++) {
                 if (!limitFileSize(limit)) return false;
                 const std::optional<FileWriteError> result = replaceWith("out.json", newSave);

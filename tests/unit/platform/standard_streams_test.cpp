@@ -14,20 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "in_child.h"
 #include "platform/standard_streams.h"
 
 namespace {
-
-// Runs the check in a child of its own, since it closes the test's own
-// streams; true when the check held.
-bool holdsInChild(const std::function<bool()>& check)
-{
-    const pid_t child = fork();
-    if (child == 0) _exit(check() ? 0 : 1);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 // Whether the descriptor is open on the null device.
 bool onTheNullDevice(int fd)

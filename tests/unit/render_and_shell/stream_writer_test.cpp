@@ -17,21 +17,12 @@
 #include <string>
 #include <thread>
 
+#include "in_child.h"
 #include "render_and_shell/stream_writer.h"
 
 namespace {
 
 using std::chrono::milliseconds;
-
-// Runs the check in a child of its own, since it points standard error elsewhere; true when it held.
-bool holdsInChild(const std::function<bool()>& check)
-{
-    const pid_t child = fork();
-    if (child == 0) _exit(check() ? 0 : 1);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 // Standard error on a pipe of one page that is full; the pipe's read end, or -1.
 int fullPipeAsStandardError()
