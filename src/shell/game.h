@@ -27,6 +27,11 @@ struct LoopValues {
     PettingStroke petting;
 };
 
+// Where the run's open windows and the player's choices live, each beside what
+// reads it: the journal and the inspector in `loop`; the settings window in
+// `settings` (its own flag); the travel menu, the shop and the action-bar popups
+// in `ui`, the overlay's four fields. The volumes and the mute in `settings`;
+// the font, the text size and its boost in `fonts`, which draws with them.
 struct Game {
     FontManager fonts;
     RenderTexture2D canvas = {};
