@@ -48,14 +48,19 @@ UiAction composeFrame(const World& world, const ParticlePool& particles, UiState
     beginUntexturedShapes(untexturedShader);
     drawBackground(background, {234, 245, 235, 255},
                    sceneInputsOf(world.location, world.clock, world.weatherEffects, moment));
+    // Each layer is handed on as soon as it is built, so that the rasteriser's
+    // threads fill one while this thread builds the next.
     startFillingLayersSoFar();   // the background, the largest fill of the frame
     drawLocationProps(world, moment);
     drawCareItems(world);
+    startFillingLayersSoFar();
     endUntexturedShapes(untexturedShader);
     drawCats(world);   // with their labels' text
+    startFillingLayersSoFar();
     beginUntexturedShapes(untexturedShader);
     drawToys(world, ui, aim, pointerX, pointerY, moment);
     drawHearts(particles);
+    startFillingLayersSoFar();
     drawLightsAndWeather(world, moment, untexturedShader);
     endUntexturedShapes(untexturedShader);
     startFillingLayersSoFar();
