@@ -40,16 +40,16 @@ static void startFillingLayersSoFar()
     if (flush != nullptr) flush();
 }
 
-UiAction composeFrame(const World& world, const ParticlePool& particles, UiState& ui, const BadgeStats& badges,
-                      const BallAim& aim, float pointerX, float pointerY, bool leftPressed, bool muted,
-                      bool journalOpen, float flashTimeLeft, const Moment& moment, const Shader* untexturedShader,
-                      BackgroundCache* background)
+// The layers under the tints, from the background to the night lights. Each
+// is handed on as soon as it is built, so that the rasteriser's threads fill
+// one while this thread builds the next.
+static void drawLayersUnderTints(const World& world, const ParticlePool& particles, const UiState& ui,
+                                 const BallAim& aim, float pointerX, float pointerY, const Moment& moment,
+                                 const Shader* untexturedShader, BackgroundCache* background, const CanvasTints& tints)
 {
     beginUntexturedShapes(untexturedShader);
     drawBackground(background, {234, 245, 235, 255},
-                   sceneInputsOf(world.location, world.clock, world.weatherEffects, moment));
-    // Each layer is handed on as soon as it is built, so that the rasteriser's
-    // threads fill one while this thread builds the next.
+                   sceneInputsOf(world.location, world.clock, world.weatherEffects, moment), tints, untexturedShader);
     startFillingLayersSoFar();   // the background, the largest fill of the frame
     drawLocationProps(world, moment);
     drawCareItems(world);
@@ -61,7 +61,22 @@ UiAction composeFrame(const World& world, const ParticlePool& particles, UiState
     drawToys(world, ui, aim, pointerX, pointerY, moment);
     drawHearts(particles);
     startFillingLayersSoFar();
-    drawLightsAndWeather(world, moment, untexturedShader);
+    drawNightLightsOf(world, moment);
+}
+
+UiAction composeFrame(const World& world, const ParticlePool& particles, UiState& ui, const BadgeStats& badges,
+                      const BallAim& aim, float pointerX, float pointerY, bool leftPressed, bool muted,
+                      bool journalOpen, float flashTimeLeft, const Moment& moment, const Shader* untexturedShader,
+                      BackgroundCache* background)
+{
+    const CanvasTints tints = canvasTints(world, moment);
+    // Drawn again, at most twice, in a frame whose layers reached beyond where
+    // the background was left untinted for them.
+    do {
+        drawLayersUnderTints(world, particles, ui, aim, pointerX, pointerY, moment, untexturedShader, background,
+                             tints);
+    } while (!backgroundHeld(background));
+    drawTintsAndWeather(world, moment, tints, untexturedShader, background);
     endUntexturedShapes(untexturedShader);
     startFillingLayersSoFar();
     drawHintBar(world, moment);

@@ -1,10 +1,13 @@
 // The kept background gives the very pixels of the whole scene drawn anew,
 // through every change of what it shows: location, time of day, hour, weather,
 // season, a resized window and another canvas, with the world stepped between
-// frames so that every moving piece has moved.
+// frames so that every moving piece has moved. Where the tints are laid only
+// over what the layers above the background drew, hearts drifting and a toy
+// that jumps across the canvas from one frame to the next change nothing either.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -51,9 +54,26 @@ struct CacheRun {
 
     void draw(BackgroundCache* background, const Moment& moment)
     {
-        composeFrame(world, particles, ui, badges, aim, 640.0f, 400.0f, false, false, false, 0.0f, moment, &shader,
+        composeFrame(world, particles, ui, badges, aim, pointerX, pointerY, false, false, false, 0.0f, moment, &shader,
                      background);
     }
+
+    // Hearts in a loose crowd around the middle of the canvas, each a little older.
+    void releaseHearts()
+    {
+        for (int i = 0; i < particleCapacity; ++i) {
+            Particle& heart = particles.particles[i];
+            heart.active = true;
+            heart.x = 200.0f + 4.5f * static_cast<float>(i);
+            heart.y = 380.0f + 40.0f * std::sin(0.37f * static_cast<float>(i));
+            heart.lifetime = 2.0f;
+            heart.age = 0.009f * static_cast<float>(i);
+            heart.colour = {244, 63, 94, 255};
+        }
+    }
+
+    float pointerX = 640.0f;
+    float pointerY = 400.0f;
 
     Image capture(BackgroundCache* background, const Moment& moment)
     {
@@ -155,4 +175,36 @@ TEST(BackgroundCache, AResizedWindowAndAnotherCanvasGetTheSamePixels)
     UnloadImage(pictures[1]);
     UnloadRenderTexture(other);
     run.expectSamePixels("back on the first canvas");
+}
+
+TEST(BackgroundCache, TintsLaidOnlyOverWhatMovedGiveTheSamePixelsAsTintsOverTheWholeCanvas)
+{
+    CacheRun run;
+    run.releaseHearts();
+    run.ui.tool = Tool::laserPointer;
+    run.world.laser.active = true;
+    const Location places[] = {Location::harbor, Location::bookshop, Location::garden};
+    for (const Location place : places) {
+        setupLocation(run.world, place);
+        run.world.seasonSetting = SeasonSetting::winter;
+        for (const DayPhase phase : {DayPhase::night, DayPhase::dusk, DayPhase::day}) {
+            run.setPhase(phase, dayPhaseHours[tagOf(phase)]);
+            const std::string what = std::string(locationDisplayNames[tagOf(place)]) + " " +
+                                     dayPhaseDisplayNames[tagOf(phase)];
+            // Frames in a row: the hearts drift and the laser's dot stays near.
+            for (int frame = 0; frame < 4; ++frame) {
+                for (Particle& heart : run.particles.particles) heart.y -= 1.5f;
+                run.world.laser.active = true;
+                run.world.laser.dot = {run.pointerX + 3.0f * static_cast<float>(frame), run.pointerY};
+                run.expectSamePixels(what + ", frame " + std::to_string(frame), 1);
+            }
+            EXPECT_TRUE(run.cache.tintedCurrent) << what << ": the tinted background was not used";
+            // The dot jumps to where nothing was drawn the frame before.
+            run.pointerX = 1180.0f - run.pointerX;
+            run.pointerY = 760.0f - run.pointerY;
+            run.world.laser.active = true;
+            run.world.laser.dot = {run.pointerX, run.pointerY};
+            run.expectSamePixels(what + ", after the laser's jump", 1);
+        }
+    }
 }

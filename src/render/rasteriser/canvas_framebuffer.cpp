@@ -3,6 +3,7 @@
 #include "render/rasteriser/canvas_framebuffer.h"
 
 #include "raylib.h"
+#include "render/rasteriser/drawn_area.h"
 #include "rlgl.h"
 #include "world/canvas_size.h"
 
@@ -25,6 +26,7 @@ bool makeCanvasFramebuffer(CanvasFramebuffer& target)
 
 void copyCanvasPixels(unsigned int from, unsigned int to, int left, int top, int right, int bottom)
 {
+    noteDrawnBox({left, top, right, bottom});
     // GL counts rows from the bottom, the canvas from the top.
     rlBindFramebuffer(RL_READ_FRAMEBUFFER, from);
     rlBindFramebuffer(RL_DRAW_FRAMEBUFFER, to);

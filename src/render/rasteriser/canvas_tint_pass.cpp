@@ -8,7 +8,8 @@
 #include <cstring>
 
 #include "render/rasteriser/software_rasteriser.h"
-#include "render/table_primitives.h"
+#include "render/shapes.h"
+#include "world/canvas_size.h"
 #include "rlgl.h"
 
 // x * y / 255 as the software rasteriser's 8-bit blend rounds it:
@@ -116,36 +117,75 @@ static const Shader* passFor(TintPasses& passes, const Color* tints, int count)
     return &pass.shader;
 }
 
-// One tint as a full-canvas blend.
-static void drawTint(Color tint)
+// One tint blended over the boxes.
+static void drawTint(Color tint, const PixelBox* boxes, int boxCount)
 {
-    tableCanvasCover(tint);
+    for (int i = 0; i < boxCount; ++i) {
+        const PixelBox& box = boxes[i];
+        drawFilledRect(box.left, box.top, box.right - box.left, box.bottom - box.top, tint);
+    }
 }
 
-// A pass over the whole canvas that writes its result unblended, then the
-// caller's shader again.
-static void drawPass(const Shader& pass, const Shader* shapesShader)
+// A pass over the boxes that writes its result unblended, then the caller's
+// shader again. A box of whole pixels takes in exactly its own pixels.
+static void drawPass(const Shader& pass, const Shader* shapesShader, const PixelBox* boxes, int boxCount)
 {
     rlDrawRenderBatchActive();
     BeginShaderMode(pass);
     rlDisableColorBlend();
-    DrawRectangle(0, 0, static_cast<int>(canvasWidthPixels), static_cast<int>(canvasHeightPixels), WHITE);
+    for (int i = 0; i < boxCount; ++i) {
+        const PixelBox& box = boxes[i];
+        DrawRectangle(box.left, box.top, box.right - box.left, box.bottom - box.top, WHITE);
+    }
     rlDrawRenderBatchActive();
     rlEnableColorBlend();
     if (shapesShader != nullptr) BeginShaderMode(*shapesShader);
     else EndShaderMode();
 }
 
-void drawCanvasTints(const CanvasTints& tints, const Shader* shapesShader)
+// How many tints are laid: the list's count, at most its room.
+static int tintsLaid(const CanvasTints& tints)
 {
-    const int count = tints.count < canvasTintCapacity ? tints.count : canvasTintCapacity;
-    int laid = 0;
-    if (tints.steadyCount >= 2 && tints.steadyCount <= count && canvasTintsInOnePass()) {
-        const Shader* pass = passFor(tintPasses, tints.colours, tints.steadyCount);
+    return tints.count < canvasTintCapacity ? tints.count : canvasTintCapacity;
+}
+
+// How many of them are steady.
+static int steadyTintsLaid(const CanvasTints& tints)
+{
+    return tints.steadyCount < tintsLaid(tints) ? tints.steadyCount : tintsLaid(tints);
+}
+
+void drawSteadyCanvasTints(const CanvasTints& tints, const Shader* shapesShader, const PixelBox* boxes, int boxCount)
+{
+    const int steady = steadyTintsLaid(tints);
+    if (steady >= 2 && canvasTintsInOnePass()) {
+        const Shader* pass = passFor(tintPasses, tints.colours, steady);
         if (pass != nullptr) {
-            drawPass(*pass, shapesShader);
-            laid = tints.steadyCount;
+            drawPass(*pass, shapesShader, boxes, boxCount);
+            return;
         }
     }
-    for (int i = laid; i < count; ++i) drawTint(tints.colours[i]);
+    for (int i = 0; i < steady; ++i) drawTint(tints.colours[i], boxes, boxCount);
+}
+
+// The whole canvas as one box.
+static constexpr PixelBox wholeCanvas = {0, 0, static_cast<int>(canvasWidthPixels),
+                                         static_cast<int>(canvasHeightPixels)};
+
+void drawChangingCanvasTints(const CanvasTints& tints)
+{
+    for (int i = steadyTintsLaid(tints); i < tintsLaid(tints); ++i) drawTint(tints.colours[i], &wholeCanvas, 1);
+}
+
+void drawCanvasTints(const CanvasTints& tints, const Shader* shapesShader)
+{
+    drawSteadyCanvasTints(tints, shapesShader, &wholeCanvas, 1);
+    drawChangingCanvasTints(tints);
+}
+
+bool sameSteadyTints(const CanvasTints& a, const CanvasTints& b)
+{
+    const int steady = steadyTintsLaid(a);
+    return steady == steadyTintsLaid(b) &&
+           std::memcmp(a.colours, b.colours, sizeof(Color) * static_cast<size_t>(steady)) == 0;
 }

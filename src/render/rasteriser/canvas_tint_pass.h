@@ -6,6 +6,7 @@
 // works out, tint by tint, the very bytes the separate blends would leave.
 
 #include "raylib.h"
+#include "render/pixel_box.h"
 
 inline constexpr int canvasTintCapacity = 4;
 
@@ -23,6 +24,16 @@ struct CanvasTints {
 // the caller draws its shapes with, put back afterwards (null: raylib's own).
 void drawCanvasTints(const CanvasTints& tints, const Shader* shapesShader);
 
+// Lays the steady tints in order over the boxes alone, which must not share a
+// pixel: each of their pixels gets the bytes the whole-canvas tints give it.
+void drawSteadyCanvasTints(const CanvasTints& tints, const Shader* shapesShader, const PixelBox* boxes,
+                           int boxCount);
+
+// Lays the tints after the steady ones, in order, over the whole canvas.
+void drawChangingCanvasTints(const CanvasTints& tints);
+
+// Whether two lists lay the same steady tints.
+bool sameSteadyTints(const CanvasTints& a, const CanvasTints& b);
 
 // Whether two or more steady tints go in one pass here.
 bool canvasTintsInOnePass();

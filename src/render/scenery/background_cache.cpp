@@ -3,6 +3,7 @@
 #include "render/scenery/background_cache.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "render/rasteriser/colour_clear.h"
 #include "rlgl.h"
@@ -39,16 +40,87 @@ static bool redrawKeptPieces(BackgroundCache& cache, unsigned int canvas, Color 
     rlDrawRenderBatchActive();
     rlEnableFramebuffer(canvas);
     cache.current = true;
+    cache.tintedCurrent = false;
     cache.canvas = canvas;
     cache.shows = inputs;
     return true;
 }
 
-void drawBackground(BackgroundCache* cache, Color clearColour, const SceneInputs& inputs)
+// The kept pieces copied into the tinted framebuffer with the steady tints laid
+// over them, then the canvas drawn to again; false when no framebuffer can be had.
+static bool makeTintedCopy(BackgroundCache& cache, unsigned int canvas, const CanvasTints& tints,
+                           const Shader* shapesShader)
 {
+    const bool made = makeCanvasFramebuffer(cache.tinted);
+    rlEnableFramebuffer(canvas);
+    if (!made) return false;
+    constexpr PixelBox whole = {0, 0, static_cast<int>(canvasWidthPixels), static_cast<int>(canvasHeightPixels)};
+    copyCanvasPixels(cache.kept.framebuffer, cache.tinted.framebuffer, whole.left, whole.top, whole.right,
+                     whole.bottom);
+    drawSteadyCanvasTints(tints, shapesShader, &whole, 1);
+    rlDrawRenderBatchActive();
+    rlEnableFramebuffer(canvas);
+    cache.tintedCurrent = true;
+    cache.tintedWith = tints;
+    return true;
+}
+
+// Whether the tinted background can go under this frame: a software
+// rasteriser, steady tints, and a tinted copy made for them.
+static bool tintedCopyReady(BackgroundCache& cache, unsigned int canvas, const CanvasTints& tints,
+                            const Shader* shapesShader)
+{
+    if (!canvasTintsInOnePass() || tints.steadyCount <= 0) return false;
+    if (cache.tintedCurrent && sameSteadyTints(cache.tintedWith, tints)) return true;
+    return makeTintedCopy(cache, canvas, tints, shapesShader);
+}
+
+// Where this frame lays the plain background: around what the layers drew the
+// last time; on a second drawing, also where they drew the first time; on a
+// third, everywhere.
+static DrawnArea plainAreaOf(const BackgroundCache& cache)
+{
+    if (cache.attempt == 0) return widenedDrawnArea(cache.lastDrawn);
+    if (cache.attempt == 1) return drawnAreaUnion(cache.plainArea, cache.lastDrawn);
+    DrawnArea everywhere;
+    everywhere.everything = true;
+    return everywhere;
+}
+
+// The canvas copied from the kept pieces, with the tinted ones outside the plain area where that is ready.
+static void copyBackground(BackgroundCache& cache, unsigned int canvas, const CanvasTints& tints,
+                           const Shader* shapesShader)
+{
+    constexpr int width = static_cast<int>(canvasWidthPixels);
+    constexpr int height = static_cast<int>(canvasHeightPixels);
+    cache.tintedLaid = false;
+    if (tintedCopyReady(cache, canvas, tints, shapesShader)) {
+        cache.plainArea = plainAreaOf(cache);
+        cache.tintedLaid = !cache.plainArea.everything;
+    }
+    if (!cache.tintedLaid) {
+        copyCanvasPixels(cache.kept.framebuffer, canvas, 0, 0, width, height);
+        return;
+    }
+    // Nothing is waiting to be drawn on the canvas yet, so each copy is done at once.
+    for (const bool plain : {true, false}) {
+        const DrawnAreaBoxes boxes = drawnAreaBoxes(cache.plainArea, plain);
+        const unsigned int from = plain ? cache.kept.framebuffer : cache.tinted.framebuffer;
+        for (int i = 0; i < boxes.count; ++i)
+            copyCanvasPixels(from, canvas, boxes.boxes[i].left, boxes.boxes[i].top, boxes.boxes[i].right,
+                             boxes.boxes[i].bottom);
+    }
+}
+
+void drawBackground(BackgroundCache* cache, Color clearColour, const SceneInputs& inputs, const CanvasTints& tints,
+                    const Shader* shapesShader)
+{
+    bool noted = false;
+    stopNotingDrawnArea(noted);   // what an earlier frame noted is not this frame's
     const unsigned int canvas = rlGetActiveFramebuffer();
     const bool canvasSized = canvas != 0 && rlGetFramebufferWidth() == static_cast<int>(canvasWidthPixels) &&
                              rlGetFramebufferHeight() == static_cast<int>(canvasHeightPixels);
+    if (cache != nullptr) cache->tintedLaid = false;
     if (cache == nullptr || cache->refused || !canvasSized) {
         drawWholeScene(clearColour, inputs);
         return;
@@ -61,14 +133,39 @@ void drawBackground(BackgroundCache* cache, Color clearColour, const SceneInputs
         return;
     }
     rlDrawRenderBatchActive();
-    copyCanvasPixels(cache->kept.framebuffer, canvas, 0, 0, static_cast<int>(canvasWidthPixels),
-                     static_cast<int>(canvasHeightPixels));
+    copyBackground(*cache, canvas, tints, shapesShader);
+    // Only where the tinted background can be laid does noting the draws pay.
+    if (canvasTintsInOnePass()) startNotingDrawnArea();
     for (int i = 0; i < entries.count; ++i)
         if (cache->plan.redrawn[i]) drawScenePiece(entries.entries[i], inputs, cache->plan.shownStars);
+}
+
+bool backgroundHeld(BackgroundCache* cache)
+{
+    bool noted = false;
+    const DrawnArea drawn = stopNotingDrawnArea(noted);
+    if (cache == nullptr || !noted) return true;
+    cache->lastDrawn = drawn;
+    const bool held = !cache->tintedLaid || drawnAreaWithin(drawn, cache->plainArea);
+    cache->attempt = held ? 0 : cache->attempt + 1;
+    return held;
+}
+
+void drawTintsOverBackground(BackgroundCache* cache, const CanvasTints& tints, const Shader* shapesShader)
+{
+    if (cache == nullptr || !cache->tintedLaid) {
+        drawCanvasTints(tints, shapesShader);
+        return;
+    }
+    cache->tintedLaid = false;
+    const DrawnAreaBoxes plain = drawnAreaBoxes(cache->plainArea, true);
+    drawSteadyCanvasTints(tints, shapesShader, plain.boxes, plain.count);
+    drawChangingCanvasTints(tints);
 }
 
 void releaseBackgroundCache(BackgroundCache& cache)
 {
     releaseCanvasFramebuffer(cache.kept);
+    releaseCanvasFramebuffer(cache.tinted);
     cache = BackgroundCache{};
 }

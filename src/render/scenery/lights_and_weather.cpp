@@ -210,11 +210,22 @@ static void drawSeasonParticles(const SeasonEffects& effects, SeasonSetting seas
     }
 }
 
-void drawLightsAndWeather(const World& world, const Moment& moment, const Shader* shapesShader)
+void drawNightLightsOf(const World& world, const Moment& moment)
 {
     drawNightLights(nightLights(world.location, moment.phase, world.clock));
-    drawCanvasTints(canvasTints(world, moment), shapesShader);
+}
+
+void drawTintsAndWeather(const World& world, const Moment& moment, const CanvasTints& tints,
+                         const Shader* shapesShader, BackgroundCache* background)
+{
+    drawTintsOverBackground(background, tints, shapesShader);
     if (world.weatherEffects.weather == Weather::rain) drawRain(world.weatherEffects);
     if (world.weatherEffects.weather == Weather::snow) drawSnow(world.weatherEffects);
     drawSeasonParticles(world.seasonEffects, moment.season);
+}
+
+void drawLightsAndWeather(const World& world, const Moment& moment, const Shader* shapesShader)
+{
+    drawNightLightsOf(world, moment);
+    drawTintsAndWeather(world, moment, canvasTints(world, moment), shapesShader, nullptr);
 }

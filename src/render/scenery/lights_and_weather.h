@@ -6,12 +6,20 @@
 
 #include "raylib.h"
 #include "render/rasteriser/canvas_tint_pass.h"
+#include "render/scenery/background_cache.h"
 #include "world/moment.h"
 #include "world/world.h"
 
 // Draws them over the scene in the frame's moment, whose phase and season they follow; `shapesShader` is
 // the shader the caller draws its shapes with (null: raylib's own), in use again when this returns.
 void drawLightsAndWeather(const World& world, const Moment& moment, const Shader* shapesShader = nullptr);
+
+// The night lights alone, the last layer under the tints.
+void drawNightLightsOf(const World& world, const Moment& moment);
+
+// The tints, laid through the background cache (null: over the whole canvas), then the weather over them.
+void drawTintsAndWeather(const World& world, const Moment& moment, const CanvasTints& tints,
+                         const Shader* shapesShader, BackgroundCache* background);
 
 // How dark it is for the night lights: 0 by day, up to 1 at night.
 float nightDarkness(DayPhase phase);

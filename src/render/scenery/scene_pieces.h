@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "render/pixel_box.h"
 #include "world/world_enums.h"
 
 // What the background of one frame shows.
@@ -66,14 +67,6 @@ enum class ScenePiece : uint8_t {
     bookshopPorchThings,
     bookshopPlant,
     snowCaps,
-};
-
-// Canvas pixels from (left, top) up to but not including (right, bottom).
-struct PixelBox {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
 };
 
 // Whether two boxes share a pixel; an empty box shares none.
