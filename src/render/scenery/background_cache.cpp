@@ -53,7 +53,10 @@ static bool makeTintedCopy(BackgroundCache& cache, unsigned int canvas, const Ca
 {
     const bool made = makeCanvasFramebuffer(cache.tinted);
     rlEnableFramebuffer(canvas);
-    if (!made) return false;
+    if (!made) {
+        cache.tintedRefused = true;   // the driver would refuse the next ones too
+        return false;
+    }
     constexpr PixelBox whole = {0, 0, static_cast<int>(canvasWidthPixels), static_cast<int>(canvasHeightPixels)};
     copyCanvasPixels(cache.kept.framebuffer, cache.tinted.framebuffer, whole.left, whole.top, whole.right,
                      whole.bottom);
@@ -70,7 +73,7 @@ static bool makeTintedCopy(BackgroundCache& cache, unsigned int canvas, const Ca
 static bool tintedCopyReady(BackgroundCache& cache, unsigned int canvas, const CanvasTints& tints,
                             const Shader* shapesShader)
 {
-    if (!canvasTintsInOnePass() || tints.steadyCount <= 0) return false;
+    if (cache.tintedRefused || !canvasTintsInOnePass() || tints.steadyCount <= 0) return false;
     if (cache.tintedCurrent && sameSteadyTints(cache.tintedWith, tints)) return true;
     return makeTintedCopy(cache, canvas, tints, shapesShader);
 }

@@ -30,6 +30,7 @@ struct BackgroundCache {
     SceneInputs shows;               // what it was drawn for; its clock is not part of it
     ScenePlan plan;
     bool tintedCurrent = false;      // `tinted` shows `kept` under `tintedWith`
+    bool tintedRefused = false;      // no framebuffer for it: the tints laid over the whole canvas
     CanvasTints tintedWith;
     DrawnArea lastDrawn;             // what the layers over the background touched the last time
     bool tintedLaid = false;         // this frame has `tinted` outside `plainArea`, `kept` inside

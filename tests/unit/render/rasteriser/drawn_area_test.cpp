@@ -153,3 +153,20 @@ TEST(DrawnArea, BoxesCoverTheTouchedTilesOrTheOthersEachPixelOnce)
     EXPECT_EQ(drawnAreaBoxes(everything, true).count, 1);
     EXPECT_EQ(drawnAreaBoxes(everything, false).count, 0);
 }
+
+TEST(DrawnArea, ACopyOntoTheCanvasIsNotedOnlyWhileNoting)
+{
+    bool noted = false;
+    noteDrawnBox({100, 100, 150, 120});   // before any start: not noted
+    startNotingDrawnArea();
+    noteDrawnBox({600, 300, 700, 340});
+    noteDrawnBox({10, 10, 10, 40});   // an empty box touches nothing
+    const DrawnArea area = stopNotingDrawnArea(noted);
+    EXPECT_TRUE(noted);
+    EXPECT_FALSE(holdsPixel(area, 120, 110));
+    EXPECT_TRUE(holdsPixel(area, 600, 300));
+    EXPECT_TRUE(holdsPixel(area, 699, 339));
+    EXPECT_FALSE(holdsPixel(area, 10, 20));
+    stopNotingDrawnArea(noted);
+    EXPECT_FALSE(noted) << "a second stop finds no start";
+}
