@@ -80,11 +80,16 @@ void noteTransformedDraw(DrawnAreaNotes& notes)
 // raylib's own drawing calls reach the wrappers below with nothing else.
 static DrawnAreaNotes processNotes;
 
+void markDrawnBox(DrawnArea& area, const PixelBox& box)
+{
+    if (box.left >= box.right || box.top >= box.bottom) return;
+    markTiles(area, static_cast<float>(box.left), static_cast<float>(box.top), static_cast<float>(box.right),
+              static_cast<float>(box.bottom));
+}
+
 void noteDrawnBox(const PixelBox& box)
 {
-    if (!processNotes.noting || box.left >= box.right || box.top >= box.bottom) return;
-    markTiles(processNotes.area, static_cast<float>(box.left), static_cast<float>(box.top),
-              static_cast<float>(box.right), static_cast<float>(box.bottom));
+    if (processNotes.noting) markDrawnBox(processNotes.area, box);
 }
 
 void startNotingDrawnArea()
@@ -111,6 +116,22 @@ DrawnArea widenedDrawnArea(const DrawnArea& area)
             wide.rows[next] |= across;
     }
     return wide;
+}
+
+DrawnArea drawnAreaWithGapsFilled(const DrawnArea& area, int gap)
+{
+    DrawnArea filled = area;
+    for (uint64_t& row : filled.rows) {
+        int lastTile = -1;   // the last tile of the row met so far
+        for (int column = 0; column < drawnAreaColumns; ++column) {
+            if ((row >> column & 1) == 0) continue;
+            const int missing = column - lastTile - 1;
+            if (lastTile >= 0 && missing > 0 && missing <= gap)
+                row |= ((uint64_t{1} << missing) - 1) << (lastTile + 1);
+            lastTile = column;
+        }
+    }
+    return filled;
 }
 
 bool drawnAreaWithin(const DrawnArea& inner, const DrawnArea& outer)

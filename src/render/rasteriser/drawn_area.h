@@ -45,6 +45,9 @@ void noteDrawnVertex(DrawnAreaNotes& notes, float x, float y);
 // A draw whose vertices are moved by a matrix: its place is not known.
 void noteTransformedDraw(DrawnAreaNotes& notes);
 
+// Adds the tiles a box of pixels meets.
+void markDrawnBox(DrawnArea& area, const PixelBox& box);
+
 // Notes pixels written other than through raylib's drawing calls: a copy from
 // another framebuffer. Nothing while no noting is going on.
 void noteDrawnBox(const PixelBox& box);
@@ -58,6 +61,10 @@ DrawnArea stopNotingDrawnArea(bool& noted);
 
 // The area with every tile's neighbours, the diagonal ones too.
 DrawnArea widenedDrawnArea(const DrawnArea& area);
+
+// The area with every gap of up to `gap` tiles between two of its tiles in a
+// row filled: more tiles in fewer runs.
+DrawnArea drawnAreaWithGapsFilled(const DrawnArea& area, int gap);
 
 // Whether every tile of `inner` is a tile of `outer`.
 bool drawnAreaWithin(const DrawnArea& inner, const DrawnArea& outer);

@@ -78,13 +78,36 @@ static bool tintedCopyReady(BackgroundCache& cache, unsigned int canvas, const C
     return makeTintedCopy(cache, canvas, tints, shapesShader);
 }
 
-// Where this frame lays the plain background: around what the layers drew the
-// last time; on a second drawing, also where they drew the first time; on a
-// third, everywhere.
-static DrawnArea plainAreaOf(const BackgroundCache& cache)
+// Every pixel the scene's moving pieces may touch, as their table gives it:
+// each shown star's own box, the others' bounds.
+static DrawnArea movingPiecesArea(const BackgroundCache& cache, const SceneEntries& entries)
 {
-    if (cache.attempt == 0) return widenedDrawnArea(cache.lastDrawn);
-    if (cache.attempt == 1) return drawnAreaUnion(cache.plainArea, cache.lastDrawn);
+    DrawnArea area;
+    for (int i = 0; i < entries.count; ++i) {
+        if (!cache.plan.redrawn[i]) continue;
+        const SceneEntry& entry = entries.entries[i];
+        if (entry.piece == ScenePiece::stars) {
+            for (int star = 0; star < starCount; ++star)
+                if ((cache.plan.shownStars >> star & 1) != 0) markDrawnBox(area, starBox(star));
+            continue;
+        }
+        for (const PixelBox& box : entry.bounds) markDrawnBox(area, box);
+    }
+    return area;
+}
+
+// Where this frame lays the plain background: where the moving pieces may draw
+// and around what the layers drew the last time; on a second drawing, also
+// where they drew the first time; on a third, everywhere.
+static DrawnArea plainAreaOf(const BackgroundCache& cache, const SceneEntries& entries)
+{
+    // Short gaps are filled, as each run of the plain background costs a copy of its own.
+    constexpr int gapFilled = 3;
+    if (cache.attempt == 0)
+        return drawnAreaWithGapsFilled(
+            drawnAreaUnion(widenedDrawnArea(cache.lastDrawn), movingPiecesArea(cache, entries)), gapFilled);
+    if (cache.attempt == 1)
+        return drawnAreaWithGapsFilled(drawnAreaUnion(cache.plainArea, cache.lastDrawn), gapFilled);
     DrawnArea everywhere;
     everywhere.everything = true;
     return everywhere;
@@ -92,13 +115,13 @@ static DrawnArea plainAreaOf(const BackgroundCache& cache)
 
 // The canvas copied from the kept pieces, with the tinted ones outside the plain area where that is ready.
 static void copyBackground(BackgroundCache& cache, unsigned int canvas, const CanvasTints& tints,
-                           const Shader* shapesShader)
+                           const SceneEntries& entries, const Shader* shapesShader)
 {
     constexpr int width = static_cast<int>(canvasWidthPixels);
     constexpr int height = static_cast<int>(canvasHeightPixels);
     cache.tintedLaid = false;
     if (tintedCopyReady(cache, canvas, tints, shapesShader)) {
-        cache.plainArea = plainAreaOf(cache);
+        cache.plainArea = plainAreaOf(cache, entries);
         cache.tintedLaid = !cache.plainArea.everything;
     }
     if (!cache.tintedLaid) {
@@ -136,7 +159,7 @@ void drawBackground(BackgroundCache* cache, Color clearColour, const SceneInputs
         return;
     }
     rlDrawRenderBatchActive();
-    copyBackground(*cache, canvas, tints, shapesShader);
+    copyBackground(*cache, canvas, tints, entries, shapesShader);
     // Only where the tinted background can be laid does noting the draws pay.
     if (canvasTintsInOnePass()) startNotingDrawnArea();
     for (int i = 0; i < entries.count; ++i)

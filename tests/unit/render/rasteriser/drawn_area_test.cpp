@@ -170,3 +170,14 @@ TEST(DrawnArea, ACopyOntoTheCanvasIsNotedOnlyWhileNoting)
     stopNotingDrawnArea(noted);
     EXPECT_FALSE(noted) << "a second stop finds no start";
 }
+
+TEST(DrawnArea, GapsUpToTheLengthGivenAreFilledAndLongerOnesKept)
+{
+    DrawnArea area;
+    area.rows[3] = 0b1'000'1'0000'1;   // gaps of 4 and 3 tiles
+    area.rows[4] = uint64_t{1} << (drawnAreaColumns - 1);   // a lone tile at the edge gains nothing
+    const DrawnArea filled = drawnAreaWithGapsFilled(area, 3);
+    EXPECT_EQ(filled.rows[3], uint64_t{0b1'000'1'0000'1} | 0b0'111'0'0000'0);
+    EXPECT_EQ(filled.rows[4], area.rows[4]);
+    EXPECT_TRUE(drawnAreaWithin(area, filled));
+}
