@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -268,6 +269,56 @@ TEST(LocationProps, AWaitingPupilStandsOnStraightLegs)
     EXPECT_EQ(pixelAt(walking, 637, 412).a, 0) << text(pixelAt(walking, 637, 412));
     UnloadImage(waiting);
     UnloadImage(walking);
+}
+
+// The three gold leaves on top of the autumn pile (at 665.6, 468, radius 44), each
+// turned about its own centre: the leftmost reaches column 634, the one 14 px right
+// of the middle column 690, half a pixel short of the next on either side.
+TEST(LocationProps, TheLeafPilesGoldLeavesLieWhereTheyShould)
+{
+    World world = worldWithEveryProp(Location::garden, SeasonSetting::autumn);
+    Image picture = drawProps(world);
+    const Color gold = {232, 163, 42, 255};
+    int left = 1280;
+    int right = -1;
+    forEachPixel(picture, leafPileArea, [&](int x, int y) {
+        if (!near(pixelAt(picture, x, y), gold, 0)) return;
+        left = std::min(left, x);
+        right = std::max(right, x);
+    });
+    EXPECT_EQ(left, 634);
+    EXPECT_EQ(right, 690);
+    UnloadImage(picture);
+}
+
+// A pupil carries the satchel on the back, behind the way they face; a cyclist
+// rides on two wheels, one on either side of the pedals, whichever way they ride.
+TEST(LocationProps, PupilsCarryTheirSatchelBehindAndCyclistsRideOnTwoWheels)
+{
+    struct Case {
+        int32_t facing;
+        int satchelX;    // on the back, row 400
+        int uniformX;    // the front of the uniform, row 400
+    };
+    const Case cases[] = {{1, 634, 643}, {-1, 650, 636}};
+    const Rectangle leftRim = {616, 409, 4, 7};    // the wheel centred at x 626
+    const Rectangle rightRim = {661, 409, 4, 7};   // the wheel centred at x 654
+    for (const Case& c : cases) {
+        World world = worldWithEveryProp(Location::school, SeasonSetting::summer);
+        world.school.pedestrianCount = 1;
+        world.school.pedestrians[0] = {640.0f, 420.0f, 640.0f, 420.0f, 48.0f, c.facing, 0, 0, 5, PedestrianState::waiting};
+        Image pupil = drawProps(world);
+        EXPECT_TRUE(near(pixelAt(pupil, c.satchelX, 400), {120, 53, 15, 255}, 0))
+            << "facing " << c.facing << ": satchel " << text(pixelAt(pupil, c.satchelX, 400));
+        EXPECT_TRUE(near(pixelAt(pupil, c.uniformX, 400), {30, 58, 138, 255}, 0))
+            << "facing " << c.facing << ": uniform " << text(pixelAt(pupil, c.uniformX, 400));
+        world.school.pedestrians[0].state = PedestrianState::cycling;
+        Image cyclist = drawProps(world);
+        EXPECT_GT(countNear(cyclist, leftRim, {51, 65, 85, 255}, 0), 2) << "facing " << c.facing << ": the left wheel";
+        EXPECT_GT(countNear(cyclist, rightRim, {51, 65, 85, 255}, 0), 2) << "facing " << c.facing << ": the right wheel";
+        UnloadImage(pupil);
+        UnloadImage(cyclist);
+    }
 }
 
 // ---- toys ----
