@@ -158,6 +158,29 @@ TEST(LocationProps, AParkedTrainDrawsNothing)
     UnloadImage(parked);
 }
 
+// A dwelling train of three cars 295 px long, 310 px apart from x 192: each car
+// has four windows, the last of them behind the open door, and the 15 px between
+// one car and the next stay open.
+TEST(LocationProps, EachTrainCarHasItsWindowsWithOpenGapsBetweenTheCars)
+{
+    World world = worldWithEveryProp(Location::station, SeasonSetting::summer);
+    world.station.passengerCount = 0;
+    Image picture = drawProps(world);
+    const Color glass = {236, 240, 241, 255};
+    const int windowsRow = 403;   // the windows' middle, 22 px below the cars' top at 381.4
+    for (int car = 0; car < 3; ++car) {
+        const int left = 192 + 310 * car;
+        for (int j = 0; j < 3; ++j) {
+            const int middle = left + 35 + 70 * j;
+            EXPECT_TRUE(near(pixelAt(picture, middle, windowsRow), glass, 0))
+                << "car " << car << ", window " << j << " " << text(pixelAt(picture, middle, windowsRow));
+        }
+        const Rectangle gapAfter = {static_cast<float>(left + 296), 392, 13, 24};
+        EXPECT_EQ(countPixelsDifferentFrom(picture, gapAfter, blank, 0), 0) << "after car " << car;
+    }
+    UnloadImage(picture);
+}
+
 TEST(LocationProps, OpenDoorsShowTheDarkDoorway)
 {
     World world = worldWithEveryProp(Location::station, SeasonSetting::summer);

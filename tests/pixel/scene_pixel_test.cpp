@@ -155,6 +155,28 @@ TEST(Sky, StarsAndTheCrescentMoonBelongToDuskAndNight)
     }
 }
 
+// The moon's disc of radius 18 at (1049, 115): the pixels whose middles lie 17.5 px
+// to its right and below it show the moon, those 18.5 px away its glow.
+TEST(Sky, TheMoonsDiscIsEighteenPixelsRound)
+{
+    struct Edge {
+        const char* where;
+        int insideX, insideY;
+        int outsideX, outsideY;
+    };
+    const Edge edges[] = {{"right", 1066, 115, 1067, 115}, {"bottom", 1049, 132, 1049, 133}};
+    for (const DayPhase phase : {DayPhase::dusk, DayPhase::night}) {
+        SceneMoment moment;
+        moment.phase = phase;
+        Image picture = captureScene(Location::harbor, moment);
+        for (const Edge& e : edges) {
+            EXPECT_GT(brightness(picture, e.insideX, e.insideY) - brightness(picture, e.outsideX, e.outsideY), 150)
+                << dayPhaseDisplayNames[tagOf(phase)] << ", " << e.where << " edge";
+        }
+        UnloadImage(picture);
+    }
+}
+
 TEST(Sky, RainAndSnowCoverTheSkyWithoutStarsOrMoon)
 {
     struct OvercastCase {
@@ -177,6 +199,41 @@ TEST(Sky, RainAndSnowCoverTheSkyWithoutStarsOrMoon)
         EXPECT_LT(brightness(picture, 112, 61) - brightness(picture, 112, 69), 20) << "no star";
         EXPECT_LT(brightness(picture, 1062, 118) - brightness(picture, 1062, 126), 20) << "no moon";
         EXPECT_LT(brightness(picture, 640, 100) - brightness(picture, 640, 108), 20) << "no sun";
+        UnloadImage(picture);
+    }
+}
+
+// The overcast sky shades from its top colour at row 0 to its bottom colour at
+// row 467: rain from blue-grey to a paler grey, snow from pale to paler still.
+// Seen low over the garden's hills, at row 360, where nothing covers it.
+TEST(Sky, RainAndSnowSkiesShadeDownToTheirOwnColours)
+{
+    struct Case {
+        DayPhase phase;
+        Weather weather;
+        Color top;
+        Color bottom;
+    };
+    const Case cases[] = {
+        {DayPhase::day, Weather::rain, {96, 114, 130, 255}, {143, 160, 173, 255}},
+        {DayPhase::dawn, Weather::rain, {96, 114, 130, 255}, {143, 160, 173, 255}},
+        {DayPhase::day, Weather::snow, {163, 184, 204, 255}, {201, 216, 230, 255}},
+        {DayPhase::dusk, Weather::snow, {163, 184, 204, 255}, {201, 216, 230, 255}},
+        {DayPhase::night, Weather::rain, {10, 14, 26, 255}, {26, 35, 51, 255}},
+        {DayPhase::night, Weather::snow, {10, 14, 26, 255}, {26, 35, 51, 255}},
+    };
+    const float share = 360.5f / 467.0f;
+    const auto between = [share](unsigned char top, unsigned char bottom) {
+        return static_cast<unsigned char>(std::lround(top + share * (bottom - top)));
+    };
+    for (const Case& c : cases) {
+        SceneMoment moment;
+        moment.phase = c.phase;
+        moment.weather = c.weather;
+        Image picture = captureScene(Location::garden, moment);
+        const Color want = {between(c.top.r, c.bottom.r), between(c.top.g, c.bottom.g), between(c.top.b, c.bottom.b), 255};
+        EXPECT_TRUE(near(pixelAt(picture, 640, 360), want, 2))
+            << weatherDisplayNames[tagOf(c.weather)] << " at " << dayPhaseDisplayNames[tagOf(c.phase)];
         UnloadImage(picture);
     }
 }
