@@ -331,6 +331,26 @@ TEST(Station, SleepersRunToTheRightEdge)
     UnloadImage(picture);
 }
 
+// The yellow platform edge carries a dark slanted mark every 24 px from x 0 to the
+// last one at 1272, each reaching from 3 px left to 7 px right of its start at row
+// 450, with yellow between them; the clock's gantry stands on two posts.
+TEST(Station, HazardMarksRunAlongThePlatformEdgeAndTheGantryStandsOnTwoPosts)
+{
+    const Color edgeYellow = {245, 197, 66, 255};
+    const Color markDark = {34, 34, 34, 255};
+    Image picture = captureScene(Location::station, SceneMoment{});
+    for (int x = 0; x <= 1272; x += 24) {
+        EXPECT_TRUE(near(pixelAt(picture, x + 2, 450), markDark, 2)) << "mark at " << x;
+        if (x + 14 < 1280) {
+            EXPECT_TRUE(near(pixelAt(picture, x + 14, 450), edgeYellow, 2)) << "yellow after the mark at " << x;
+        }
+    }
+    for (const int post : {636, 1200})
+        EXPECT_EQ(countPixelsDifferentFrom(picture, {static_cast<float>(post), 320, 8, 100}, {71, 85, 105, 255}, 2), 0)
+            << "the post at " << post;
+    UnloadImage(picture);
+}
+
 TEST(Harbor, TheLighthouseLampShinesAfterDuskInAnyWeather)
 {
     struct LampCase {
