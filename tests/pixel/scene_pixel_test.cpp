@@ -177,6 +177,18 @@ TEST(Sky, TheMoonsDiscIsEighteenPixelsRound)
     }
 }
 
+// The night sky holds 45 stars: the last, star 44, shines at (69, 212) at clock 0;
+// the place the next one would take, (97, 229), is plain sky.
+TEST(Sky, TheLastOfTheFortyFiveStarsShinesAndNoneAfterIt)
+{
+    SceneMoment night;
+    night.phase = DayPhase::night;
+    Image picture = captureScene(Location::harbor, night);
+    EXPECT_GT(brightness(picture, 69, 212) - brightness(picture, 69, 220), 60) << "star 44";
+    EXPECT_LT(brightness(picture, 97, 229) - brightness(picture, 97, 237), 20) << "no star 45";
+    UnloadImage(picture);
+}
+
 TEST(Sky, RainAndSnowCoverTheSkyWithoutStarsOrMoon)
 {
     struct OvercastCase {
