@@ -463,6 +463,25 @@ TEST(Bookshop, TheShopWindowShowsBothShelvesInEveryPhase)
     }
 }
 
+// The lower row of books: 43 of them, 10 px wide and 14 px apart from x 501.4, the
+// last ending at 1099, seen by day below the transom at row 405, a little of the
+// lit glass showing through their colour; clear glass after the last.
+TEST(Bookshop, FortyThreeBooksStandOnTheLowerShelf)
+{
+    const Color book = {136, 35, 73, 255};   // 131, 24, 67 at 240 over the glass
+    const Color glass = {224, 217, 169, 255};
+    Image picture = captureScene(Location::bookshop, SceneMoment{});
+    PixelTally books;
+    for (int k = 0; k < 43; ++k) {
+        const int left = static_cast<int>(501.4f + 14.0f * static_cast<float>(k));
+        tallyPixel(books, picture, left + 5, 405, book);
+        if (left + 12 < 697 || left + 12 > 700) tallyPixel(books, picture, left + 12, 405, glass);   // off the mullion
+    }
+    EXPECT_EQ(books.wrong, 0) << "first " << books.first;
+    EXPECT_EQ(countPixelsDifferentFrom(picture, {1100, 401, 25, 12}, glass, 3), 0) << "after the last book";
+    UnloadImage(picture);
+}
+
 TEST(Scenery, ChangesWithThePhaseWhereItShould)
 {
     // The rooftop's skyline windows light up at dusk; the near window glows.
