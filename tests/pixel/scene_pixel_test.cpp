@@ -334,6 +334,73 @@ TEST(Garden, EachHillIsFilledUpToItsCurvedTop)
     UnloadImage(picture);
 }
 
+// The path winds from the bottom of the canvas up to the hills at row 446: on its
+// way up, between its left edge (the curve over (576, 540) to (640, 446.4)) and its
+// right one, it shows at every height, the last stretch above row 458 included.
+TEST(Garden, ThePathWindsAllTheWayUpToTheHills)
+{
+    const Color path = {213, 199, 179, 255};
+    struct Point {
+        int x, y;
+    };
+    const Point points[] = {{560, 700}, {620, 600}, {650, 520}, {670, 470}, {675, 455}, {680, 450}};
+    Image picture = captureScene(Location::garden, SceneMoment{});
+    for (const Point& p : points) EXPECT_TRUE(near(pixelAt(picture, p.x, p.y), path, 2)) << "(" << p.x << ", " << p.y << ")";
+    UnloadImage(picture);
+}
+
+// The bench's seat and back rest on two posts, seen between the two boards.
+TEST(Garden, TheBenchStandsOnBothPosts)
+{
+    const Color posts = {110, 83, 52, 255};
+    Image picture = captureScene(Location::garden, SceneMoment{});
+    for (const int post : {208, 299})
+        EXPECT_EQ(countPixelsDifferentFrom(picture, {static_cast<float>(post), 461, 5, 6}, posts, 2), 0) << "post at " << post;
+    UnloadImage(picture);
+}
+
+// The building's two rows of six windows, 64 px apart from x 407: the glass of each
+// shows by day, and the brick goes on where a seventh would stand.
+TEST(School, TwoRowsOfSixWindows)
+{
+    const Color glass = {216, 237, 248, 255};
+    const Color brick = {201, 120, 99, 255};
+    Image picture = captureScene(Location::school, SceneMoment{});
+    for (const int row : {163, 233}) {
+        for (int k = 0; k < 6; ++k) {
+            const int left = 407 + 64 * k;
+            EXPECT_TRUE(near(pixelAt(picture, left + 10, row), glass, 2)) << "window " << k << " at row " << row;
+        }
+        EXPECT_TRUE(near(pixelAt(picture, 407 + 64 * 6 + 10, row), brick, 2)) << "no seventh window at row " << row;
+    }
+    UnloadImage(picture);
+}
+
+// The shed's two posts reach from its roof down to their feet at row 456 on the
+// yard; below them lies the yard's paving, shading from (143, 140, 133) at row 446.
+TEST(School, TheShedsPostsEndAtTheirFeet)
+{
+    const Color posts = {90, 98, 106, 255};
+    const Color paving = {139, 136, 129, 255};   // row 470
+    Image picture = captureScene(Location::school, SceneMoment{});
+    for (const int post : {74, 234}) {
+        EXPECT_TRUE(near(pixelAt(picture, post, 420), posts, 2)) << "post at " << post;
+        EXPECT_TRUE(near(pixelAt(picture, post, 470), paving, 2)) << "below the post at " << post;
+    }
+    UnloadImage(picture);
+}
+
+// Two bicycles stand under the shed, each on two wheels of radius 12 at row 432:
+// every wheel shows its rim up and to the right of its hub.
+TEST(School, EachParkedBicycleHasBothWheels)
+{
+    const Color bicycle = {57, 66, 78, 255};
+    Image picture = captureScene(Location::school, SceneMoment{});
+    for (const int hub : {85, 113, 140, 168})
+        EXPECT_GT(countNear(picture, {static_cast<float>(hub + 2), 418, 3, 4}, bicycle, 2), 0) << "wheel at " << hub;
+    UnloadImage(picture);
+}
+
 TEST(Station, SleepersRunToTheRightEdge)
 {
     // A sleeper every 28 pixels from x 0 to 1260, seen above the first rail.
