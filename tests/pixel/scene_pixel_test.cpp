@@ -430,6 +430,29 @@ TEST(Station, HazardMarksRunAlongThePlatformEdgeAndTheGantryStandsOnTwoPosts)
     UnloadImage(picture);
 }
 
+// Four rows of wave marks roll across the sea, a mark every 24 px: a dot and a
+// dash 16 px long to its right, in a pale translucent white that lifts the deep
+// blue's red. At clock 0 a row's mark at x lies at base + amplitude sin(0.025 x + phase).
+TEST(Harbor, EveryWaveMarkHasItsDash)
+{
+    struct Row {
+        float base, amplitude, phase;
+    };
+    const Row rows[] = {{331.8f, 2.5f, 0.0f}, {355.8f, 3.3f, 1.5f}, {379.8f, 4.1f, 3.0f}, {403.8f, 4.9f, 4.5f}};
+    Image picture = captureScene(Location::harbor, SceneMoment{});
+    for (const Row& row : rows) {
+        for (int x = 0; x < 1272; x += 24) {   // the last, at 1272, runs off the canvas
+            if (x >= 890 && x <= 990) continue;   // the boat
+            const int y = static_cast<int>(row.base + row.amplitude * std::sin(0.025f * static_cast<float>(x) + row.phase));
+            int lifted = 0;
+            forEachPixel(picture, {static_cast<float>(x + 5), static_cast<float>(y - 1), 10, 3},
+                         [&](int px, int py) { lifted += pixelAt(picture, px, py).r > 40; });
+            EXPECT_GE(lifted, 5) << "the dash at " << x << " in the row at " << row.base;
+        }
+    }
+    UnloadImage(picture);
+}
+
 TEST(Harbor, TheLighthouseLampShinesAfterDuskInAnyWeather)
 {
     struct LampCase {
