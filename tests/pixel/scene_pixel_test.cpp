@@ -572,6 +572,29 @@ TEST(Bookshop, FortyThreeBooksStandOnTheLowerShelf)
     UnloadImage(picture);
 }
 
+// The ground of four locations is one gradient each, laid out to its exact rows:
+// 252 rows from 467 or 273 from 446, so that each ends on row 718 in its bottom
+// colour and leaves the canvas's last row to what lies under it.
+TEST(Scenery, EachGroundGradientEndsOnItsLastRow)
+{
+    struct Case {
+        Location location;
+        Color bottom;
+    };
+    const Case cases[] = {
+        {Location::bookshop, {113, 63, 18, 255}},
+        {Location::harbor, {69, 26, 3, 255}},
+        {Location::station, {143, 131, 115, 255}},
+        {Location::school, {102, 99, 92, 255}},
+    };
+    for (const Case& c : cases) {
+        Image picture = captureScene(c.location, SceneMoment{});
+        EXPECT_TRUE(near(pixelAt(picture, 640, 718), c.bottom, 2)) << locationDisplayNames[tagOf(c.location)];
+        EXPECT_EQ(pixelAt(picture, 640, 719).a, 0) << locationDisplayNames[tagOf(c.location)] << ": the canvas's last row";
+        UnloadImage(picture);
+    }
+}
+
 TEST(Scenery, ChangesWithThePhaseWhereItShould)
 {
     // The rooftop's skyline windows light up at dusk; the near window glows.
