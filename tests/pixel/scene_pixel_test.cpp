@@ -453,6 +453,19 @@ TEST(Harbor, EveryWaveMarkHasItsDash)
     UnloadImage(picture);
 }
 
+// The pier's front edge: a lit rim on rows 459 and 460 over a dark strip of eight
+// rows across the whole width, seen where nothing stands on it; the sky above the
+// sea keeps its own colours.
+TEST(Harbor, ThePierHasItsDarkFrontEdgeAcrossTheWidth)
+{
+    Image picture = captureScene(Location::harbor, SceneMoment{});
+    EXPECT_EQ(countPixelsDifferentFrom(picture, {600, 459, 150, 2}, {154, 52, 18, 255}, 0), 0) << "the rim";
+    EXPECT_EQ(countPixelsDifferentFrom(picture, {0, 461, 100, 8}, {62, 24, 2, 255}, 0), 0) << "the strip at the left";
+    EXPECT_EQ(countPixelsDifferentFrom(picture, {600, 461, 150, 8}, {62, 24, 2, 255}, 0), 0) << "the strip at the middle";
+    EXPECT_TRUE(near(pixelAt(picture, 640, 3), skyTops[tagOf(DayPhase::day)], 4)) << "the sky at the top";
+    UnloadImage(picture);
+}
+
 TEST(Harbor, TheLighthouseLampShinesAfterDuskInAnyWeather)
 {
     struct LampCase {
