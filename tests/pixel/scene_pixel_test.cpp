@@ -588,6 +588,29 @@ TEST(Bookshop, FortyThreeBooksStandOnTheLowerShelf)
 // The ground of four locations is one gradient each, laid out to its exact rows:
 // 252 rows from 467 or 273 from 446, so that each ends on row 718 in its bottom
 // colour and leaves the canvas's last row to what lies under it.
+// The rooftop's parapet: a light top line on rows 416 and 417, the coping down to
+// row 423, then the wall. By day the skyline behind is the coping's own grey, so
+// it is seen before the brick building in front, and at night before the skyline.
+TEST(Rooftop, TheParapetHasItsCopingOverTheWall)
+{
+    struct Case {
+        DayPhase phase;
+        int x;
+    };
+    const Case cases[] = {{DayPhase::day, 165}, {DayPhase::night, 165}, {DayPhase::night, 300}, {DayPhase::night, 1200}};
+    for (const Case& c : cases) {
+        SceneMoment moment;
+        moment.phase = c.phase;
+        Image picture = captureScene(Location::rooftop, moment);
+        const std::string what = std::string(dayPhaseDisplayNames[tagOf(c.phase)]) + " at " + std::to_string(c.x);
+        EXPECT_TRUE(near(pixelAt(picture, c.x, 417), {148, 163, 184, 255}, 0)) << "top line, " << what;
+        EXPECT_EQ(countPixelsDifferentFrom(picture, {static_cast<float>(c.x), 418, 1, 6}, {100, 116, 139, 255}, 0), 0)
+            << "coping, " << what;
+        EXPECT_TRUE(near(pixelAt(picture, c.x, 430), {51, 65, 85, 255}, 0)) << "wall, " << what;
+        UnloadImage(picture);
+    }
+}
+
 TEST(Scenery, EachGroundGradientEndsOnItsLastRow)
 {
     struct Case {
