@@ -611,6 +611,21 @@ TEST(Rooftop, TheParapetHasItsCopingOverTheWall)
     }
 }
 
+// Twelve dark joints cross the coping, every 110 px from x 60 to 1270, each a line
+// one pixel wide on the column beside its x; the one at 1050 stands behind the air
+// conditioner.
+TEST(Rooftop, TwelveJointsCrossTheCoping)
+{
+    Image picture = captureScene(Location::rooftop, SceneMoment{});
+    for (int k = 0; k < 12; ++k) {
+        const int x = 60 + 110 * k;
+        if (x == 1050) continue;
+        EXPECT_EQ(countNear(picture, {static_cast<float>(x - 1), 420, 3, 1}, {30, 41, 59, 255}, 2), 1) << "joint at " << x;
+        EXPECT_TRUE(near(pixelAt(picture, x + 5, 420), {100, 116, 139, 255}, 2)) << "coping after the joint at " << x;
+    }
+    UnloadImage(picture);
+}
+
 TEST(Scenery, EachGroundGradientEndsOnItsLastRow)
 {
     struct Case {
