@@ -421,7 +421,7 @@ TEST(Station, HazardMarksRunAlongThePlatformEdgeAndTheGantryStandsOnTwoPosts)
     for (int x = 0; x <= 1272; x += 24) {
         EXPECT_TRUE(near(pixelAt(picture, x + 2, 450), markDark, 2)) << "mark at " << x;
         if (x + 14 < 1280) {
-            EXPECT_TRUE(near(pixelAt(picture, x + 14, 450), edgeYellow, 2)) << "yellow after the mark at " << x;
+            EXPECT_TRUE(near(pixelAt(picture, x + 14, 450), edgeYellow, 0)) << "yellow after the mark at " << x;
         }
     }
     for (const int post : {636, 1200})
