@@ -421,6 +421,29 @@ TEST(Toys, TheWandsLureHangsAtTheRopesEnd)
     UnloadImage(picture);
 }
 
+// Four feathers fan out from the lure at the rope's end (800, 372), clock 0: the
+// k-th, 4 px wide, to (800 + 16 cos 0.8k + 6k - 9, 372 + 16 sin 0.8k); each shows
+// near its own tip, over those before it. Up and left of where they start, the
+// lure's dark middle stays clear of them.
+TEST(Toys, TheWandsFourFeathersFanOutFromTheLure)
+{
+    struct Feather {
+        const char* what;
+        int x, y;
+        Color colour;
+    };
+    const Feather feathers[] = {
+        {"second feather, to (808.2, 383.5)", 807, 382, {236, 72, 153, 255}},
+        {"third feather, to (802.5, 388)", 802, 386, {234, 179, 8, 255}},
+        {"fourth feather, to (797.2, 382.8)", 797, 381, {168, 85, 247, 255}},
+        {"the lure's middle", 799, 371, {120, 53, 15, 255}},
+    };
+    Image picture = drawToysOn(white, worldWithToys(DayPhase::day), Tool::featherWand, {}, {0, 0});
+    for (const Feather& f : feathers)
+        EXPECT_TRUE(near(pixelAt(picture, f.x, f.y), f.colour, 0)) << f.what << " " << text(pixelAt(picture, f.x, f.y));
+    UnloadImage(picture);
+}
+
 TEST(Toys, TheLasersWideGlowOnlyAtNight)
 {
     const DayPhase phases[] = {DayPhase::dawn, DayPhase::day, DayPhase::dusk, DayPhase::night};
