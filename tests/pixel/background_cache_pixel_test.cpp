@@ -208,3 +208,31 @@ TEST(BackgroundCache, TintsLaidOnlyOverWhatMovedGiveTheSamePixelsAsTintsOverTheW
         }
     }
 }
+
+// The hour alone changes under a clear sky, where the sun shows it: the kept
+// background must follow it at once, not on the frame after.
+TEST(BackgroundCache, TheHourAloneMovesTheSunOfTheKeptBackground)
+{
+    struct Case {
+        Location location;
+        DayPhase phase;
+        float hour;
+        float laterHour;
+    };
+    const Case cases[] = {
+        {Location::garden, DayPhase::day, 12.5f, 15.0f},
+        {Location::harbor, DayPhase::dawn, 6.5f, 5.0f},
+    };
+    CacheRun run;
+    for (const Case& c : cases) {
+        setupLocation(run.world, c.location);
+        run.world.weatherEffects.weather = Weather::clear;
+        run.world.seasonSetting = SeasonSetting::summer;
+        const std::string what = std::string(locationDisplayNames[tagOf(c.location)]) + " " +
+                                 dayPhaseDisplayNames[tagOf(c.phase)];
+        run.setPhase(c.phase, c.hour);
+        run.expectSamePixels(what);
+        run.setPhase(c.phase, c.laterHour);
+        run.expectSamePixels(what + ", the sun moved on", 1);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -157,6 +158,29 @@ TEST(LocationProps, AParkedTrainDrawsNothing)
     UnloadImage(parked);
 }
 
+// A dwelling train of three cars 295 px long, 310 px apart from x 192: each car
+// has four windows, the last of them behind the open door, and the 15 px between
+// one car and the next stay open.
+TEST(LocationProps, EachTrainCarHasItsWindowsWithOpenGapsBetweenTheCars)
+{
+    World world = worldWithEveryProp(Location::station, SeasonSetting::summer);
+    world.station.passengerCount = 0;
+    Image picture = drawProps(world);
+    const Color glass = {236, 240, 241, 255};
+    const int windowsRow = 403;   // the windows' middle, 22 px below the cars' top at 381.4
+    for (int car = 0; car < 3; ++car) {
+        const int left = 192 + 310 * car;
+        for (int j = 0; j < 3; ++j) {
+            const int middle = left + 35 + 70 * j;
+            EXPECT_TRUE(near(pixelAt(picture, middle, windowsRow), glass, 0))
+                << "car " << car << ", window " << j << " " << text(pixelAt(picture, middle, windowsRow));
+        }
+        const Rectangle gapAfter = {static_cast<float>(left + 296), 392, 13, 24};
+        EXPECT_EQ(countPixelsDifferentFrom(picture, gapAfter, blank, 0), 0) << "after car " << car;
+    }
+    UnloadImage(picture);
+}
+
 TEST(LocationProps, OpenDoorsShowTheDarkDoorway)
 {
     World world = worldWithEveryProp(Location::station, SeasonSetting::summer);
@@ -270,6 +294,56 @@ TEST(LocationProps, AWaitingPupilStandsOnStraightLegs)
     UnloadImage(walking);
 }
 
+// The three gold leaves on top of the autumn pile (at 665.6, 468, radius 44), each
+// turned about its own centre: the leftmost reaches column 634, the one 14 px right
+// of the middle column 690, half a pixel short of the next on either side.
+TEST(LocationProps, TheLeafPilesGoldLeavesLieWhereTheyShould)
+{
+    World world = worldWithEveryProp(Location::garden, SeasonSetting::autumn);
+    Image picture = drawProps(world);
+    const Color gold = {232, 163, 42, 255};
+    int left = 1280;
+    int right = -1;
+    forEachPixel(picture, leafPileArea, [&](int x, int y) {
+        if (!near(pixelAt(picture, x, y), gold, 0)) return;
+        left = std::min(left, x);
+        right = std::max(right, x);
+    });
+    EXPECT_EQ(left, 634);
+    EXPECT_EQ(right, 690);
+    UnloadImage(picture);
+}
+
+// A pupil carries the satchel on the back, behind the way they face; a cyclist
+// rides on two wheels, one on either side of the pedals, whichever way they ride.
+TEST(LocationProps, PupilsCarryTheirSatchelBehindAndCyclistsRideOnTwoWheels)
+{
+    struct Case {
+        int32_t facing;
+        int satchelX;    // on the back, row 400
+        int uniformX;    // the front of the uniform, row 400
+    };
+    const Case cases[] = {{1, 634, 643}, {-1, 650, 636}};
+    const Rectangle leftRim = {616, 409, 4, 7};    // the wheel centred at x 626
+    const Rectangle rightRim = {661, 409, 4, 7};   // the wheel centred at x 654
+    for (const Case& c : cases) {
+        World world = worldWithEveryProp(Location::school, SeasonSetting::summer);
+        world.school.pedestrianCount = 1;
+        world.school.pedestrians[0] = {640.0f, 420.0f, 640.0f, 420.0f, 48.0f, c.facing, 0, 0, 5, PedestrianState::waiting};
+        Image pupil = drawProps(world);
+        EXPECT_TRUE(near(pixelAt(pupil, c.satchelX, 400), {120, 53, 15, 255}, 0))
+            << "facing " << c.facing << ": satchel " << text(pixelAt(pupil, c.satchelX, 400));
+        EXPECT_TRUE(near(pixelAt(pupil, c.uniformX, 400), {30, 58, 138, 255}, 0))
+            << "facing " << c.facing << ": uniform " << text(pixelAt(pupil, c.uniformX, 400));
+        world.school.pedestrians[0].state = PedestrianState::cycling;
+        Image cyclist = drawProps(world);
+        EXPECT_GT(countNear(cyclist, leftRim, {51, 65, 85, 255}, 0), 2) << "facing " << c.facing << ": the left wheel";
+        EXPECT_GT(countNear(cyclist, rightRim, {51, 65, 85, 255}, 0), 2) << "facing " << c.facing << ": the right wheel";
+        UnloadImage(pupil);
+        UnloadImage(cyclist);
+    }
+}
+
 // ---- toys ----
 
 constexpr Color white = {255, 255, 255, 255};
@@ -344,6 +418,29 @@ TEST(Toys, TheWandsLureHangsAtTheRopesEnd)
     Image picture = drawToysOn(white, worldWithToys(DayPhase::day), Tool::featherWand, {}, {0, 0});
     EXPECT_TRUE(near(pixelAt(picture, 800, 368), {245, 158, 11, 255}, 0)) << text(pixelAt(picture, 800, 368));
     EXPECT_TRUE(near(pixelAt(picture, 804, 372), {6, 182, 212, 255}, 0)) << "the first feather, to the right";
+    UnloadImage(picture);
+}
+
+// Four feathers fan out from the lure at the rope's end (800, 372), clock 0: the
+// k-th, 4 px wide, to (800 + 16 cos 0.8k + 6k - 9, 372 + 16 sin 0.8k); each shows
+// near its own tip, over those before it. Up and left of where they start, the
+// lure's dark middle stays clear of them.
+TEST(Toys, TheWandsFourFeathersFanOutFromTheLure)
+{
+    struct Feather {
+        const char* what;
+        int x, y;
+        Color colour;
+    };
+    const Feather feathers[] = {
+        {"second feather, to (808.2, 383.5)", 807, 382, {236, 72, 153, 255}},
+        {"third feather, to (802.5, 388)", 802, 386, {234, 179, 8, 255}},
+        {"fourth feather, to (797.2, 382.8)", 797, 381, {168, 85, 247, 255}},
+        {"the lure's middle", 799, 371, {120, 53, 15, 255}},
+    };
+    Image picture = drawToysOn(white, worldWithToys(DayPhase::day), Tool::featherWand, {}, {0, 0});
+    for (const Feather& f : feathers)
+        EXPECT_TRUE(near(pixelAt(picture, f.x, f.y), f.colour, 0)) << f.what << " " << text(pixelAt(picture, f.x, f.y));
     UnloadImage(picture);
 }
 

@@ -155,6 +155,40 @@ TEST(Sky, StarsAndTheCrescentMoonBelongToDuskAndNight)
     }
 }
 
+// The moon's disc of radius 18 at (1049, 115): the pixels whose middles lie 17.5 px
+// to its right and below it show the moon, those 18.5 px away its glow.
+TEST(Sky, TheMoonsDiscIsEighteenPixelsRound)
+{
+    struct Edge {
+        const char* where;
+        int insideX, insideY;
+        int outsideX, outsideY;
+    };
+    const Edge edges[] = {{"right", 1066, 115, 1067, 115}, {"bottom", 1049, 132, 1049, 133}};
+    for (const DayPhase phase : {DayPhase::dusk, DayPhase::night}) {
+        SceneMoment moment;
+        moment.phase = phase;
+        Image picture = captureScene(Location::harbor, moment);
+        for (const Edge& e : edges) {
+            EXPECT_GT(brightness(picture, e.insideX, e.insideY) - brightness(picture, e.outsideX, e.outsideY), 150)
+                << dayPhaseDisplayNames[tagOf(phase)] << ", " << e.where << " edge";
+        }
+        UnloadImage(picture);
+    }
+}
+
+// The night sky holds 45 stars: the last, star 44, shines at (69, 212) at clock 0;
+// the place the next one would take, (97, 229), is plain sky.
+TEST(Sky, TheLastOfTheFortyFiveStarsShinesAndNoneAfterIt)
+{
+    SceneMoment night;
+    night.phase = DayPhase::night;
+    Image picture = captureScene(Location::harbor, night);
+    EXPECT_GT(brightness(picture, 69, 212) - brightness(picture, 69, 220), 60) << "star 44";
+    EXPECT_LT(brightness(picture, 97, 229) - brightness(picture, 97, 237), 20) << "no star 45";
+    UnloadImage(picture);
+}
+
 TEST(Sky, RainAndSnowCoverTheSkyWithoutStarsOrMoon)
 {
     struct OvercastCase {
@@ -177,6 +211,41 @@ TEST(Sky, RainAndSnowCoverTheSkyWithoutStarsOrMoon)
         EXPECT_LT(brightness(picture, 112, 61) - brightness(picture, 112, 69), 20) << "no star";
         EXPECT_LT(brightness(picture, 1062, 118) - brightness(picture, 1062, 126), 20) << "no moon";
         EXPECT_LT(brightness(picture, 640, 100) - brightness(picture, 640, 108), 20) << "no sun";
+        UnloadImage(picture);
+    }
+}
+
+// The overcast sky shades from its top colour at row 0 to its bottom colour at
+// row 467: rain from blue-grey to a paler grey, snow from pale to paler still.
+// Seen low over the garden's hills, at row 360, where nothing covers it.
+TEST(Sky, RainAndSnowSkiesShadeDownToTheirOwnColours)
+{
+    struct Case {
+        DayPhase phase;
+        Weather weather;
+        Color top;
+        Color bottom;
+    };
+    const Case cases[] = {
+        {DayPhase::day, Weather::rain, {96, 114, 130, 255}, {143, 160, 173, 255}},
+        {DayPhase::dawn, Weather::rain, {96, 114, 130, 255}, {143, 160, 173, 255}},
+        {DayPhase::day, Weather::snow, {163, 184, 204, 255}, {201, 216, 230, 255}},
+        {DayPhase::dusk, Weather::snow, {163, 184, 204, 255}, {201, 216, 230, 255}},
+        {DayPhase::night, Weather::rain, {10, 14, 26, 255}, {26, 35, 51, 255}},
+        {DayPhase::night, Weather::snow, {10, 14, 26, 255}, {26, 35, 51, 255}},
+    };
+    const float share = 360.5f / 467.0f;
+    const auto between = [share](unsigned char top, unsigned char bottom) {
+        return static_cast<unsigned char>(std::lround(top + share * (bottom - top)));
+    };
+    for (const Case& c : cases) {
+        SceneMoment moment;
+        moment.phase = c.phase;
+        moment.weather = c.weather;
+        Image picture = captureScene(Location::garden, moment);
+        const Color want = {between(c.top.r, c.bottom.r), between(c.top.g, c.bottom.g), between(c.top.b, c.bottom.b), 255};
+        EXPECT_TRUE(near(pixelAt(picture, 640, 360), want, 2))
+            << weatherDisplayNames[tagOf(c.weather)] << " at " << dayPhaseDisplayNames[tagOf(c.phase)];
         UnloadImage(picture);
     }
 }
@@ -265,12 +334,135 @@ TEST(Garden, EachHillIsFilledUpToItsCurvedTop)
     UnloadImage(picture);
 }
 
+// The path winds from the bottom of the canvas up to the hills at row 446: on its
+// way up, between its left edge (the curve over (576, 540) to (640, 446.4)) and its
+// right one, it shows at every height, the last stretch above row 458 included.
+TEST(Garden, ThePathWindsAllTheWayUpToTheHills)
+{
+    const Color path = {213, 199, 179, 255};
+    struct Point {
+        int x, y;
+    };
+    const Point points[] = {{560, 700}, {620, 600}, {650, 520}, {670, 470}, {675, 455}, {680, 450}};
+    Image picture = captureScene(Location::garden, SceneMoment{});
+    for (const Point& p : points) EXPECT_TRUE(near(pixelAt(picture, p.x, p.y), path, 2)) << "(" << p.x << ", " << p.y << ")";
+    UnloadImage(picture);
+}
+
+// The bench's seat and back rest on two posts, seen between the two boards.
+TEST(Garden, TheBenchStandsOnBothPosts)
+{
+    const Color posts = {110, 83, 52, 255};
+    Image picture = captureScene(Location::garden, SceneMoment{});
+    for (const int post : {208, 299})
+        EXPECT_EQ(countPixelsDifferentFrom(picture, {static_cast<float>(post), 461, 5, 6}, posts, 2), 0) << "post at " << post;
+    UnloadImage(picture);
+}
+
+// The building's two rows of six windows, 64 px apart from x 407: the glass of each
+// shows by day, and the brick goes on where a seventh would stand.
+TEST(School, TwoRowsOfSixWindows)
+{
+    const Color glass = {216, 237, 248, 255};
+    const Color brick = {201, 120, 99, 255};
+    Image picture = captureScene(Location::school, SceneMoment{});
+    for (const int row : {163, 233}) {
+        for (int k = 0; k < 6; ++k) {
+            const int left = 407 + 64 * k;
+            EXPECT_TRUE(near(pixelAt(picture, left + 10, row), glass, 2)) << "window " << k << " at row " << row;
+        }
+        EXPECT_TRUE(near(pixelAt(picture, 407 + 64 * 6 + 10, row), brick, 2)) << "no seventh window at row " << row;
+    }
+    UnloadImage(picture);
+}
+
+// The shed's two posts reach from its roof down to their feet at row 456 on the
+// yard; below them lies the yard's paving, shading from (143, 140, 133) at row 446.
+TEST(School, TheShedsPostsEndAtTheirFeet)
+{
+    const Color posts = {90, 98, 106, 255};
+    const Color paving = {139, 136, 129, 255};   // row 470
+    Image picture = captureScene(Location::school, SceneMoment{});
+    for (const int post : {74, 234}) {
+        EXPECT_TRUE(near(pixelAt(picture, post, 420), posts, 2)) << "post at " << post;
+        EXPECT_TRUE(near(pixelAt(picture, post, 470), paving, 2)) << "below the post at " << post;
+    }
+    UnloadImage(picture);
+}
+
+// Two bicycles stand under the shed, each on two wheels of radius 12 at row 432:
+// every wheel shows its rim up and to the right of its hub.
+TEST(School, EachParkedBicycleHasBothWheels)
+{
+    const Color bicycle = {57, 66, 78, 255};
+    Image picture = captureScene(Location::school, SceneMoment{});
+    for (const int hub : {85, 113, 140, 168})
+        EXPECT_GT(countNear(picture, {static_cast<float>(hub + 2), 418, 3, 4}, bicycle, 2), 0) << "wheel at " << hub;
+    UnloadImage(picture);
+}
+
 TEST(Station, SleepersRunToTheRightEdge)
 {
     // A sleeper every 28 pixels from x 0 to 1260, seen above the first rail.
     Image picture = captureScene(Location::station, SceneMoment{});
     for (int x = 0; x <= 1260; x += 28)
         EXPECT_TRUE(near(pixelAt(picture, x + 7, 424), {58, 61, 66, 255}, 2)) << "sleeper at " << x;
+    UnloadImage(picture);
+}
+
+// The yellow platform edge carries a dark slanted mark every 24 px from x 0 to the
+// last one at 1272, each reaching from 3 px left to 7 px right of its start at row
+// 450, with yellow between them; the clock's gantry stands on two posts.
+TEST(Station, HazardMarksRunAlongThePlatformEdgeAndTheGantryStandsOnTwoPosts)
+{
+    const Color edgeYellow = {245, 197, 66, 255};
+    const Color markDark = {34, 34, 34, 255};
+    Image picture = captureScene(Location::station, SceneMoment{});
+    for (int x = 0; x <= 1272; x += 24) {
+        EXPECT_TRUE(near(pixelAt(picture, x + 2, 450), markDark, 2)) << "mark at " << x;
+        if (x + 14 < 1280) {
+            EXPECT_TRUE(near(pixelAt(picture, x + 14, 450), edgeYellow, 0)) << "yellow after the mark at " << x;
+        }
+    }
+    for (const int post : {636, 1200})
+        EXPECT_EQ(countPixelsDifferentFrom(picture, {static_cast<float>(post), 320, 8, 100}, {71, 85, 105, 255}, 2), 0)
+            << "the post at " << post;
+    UnloadImage(picture);
+}
+
+// Four rows of wave marks roll across the sea, a mark every 24 px: a dot and a
+// dash 16 px long to its right, in a pale translucent white that lifts the deep
+// blue's red. At clock 0 a row's mark at x lies at base + amplitude sin(0.025 x + phase).
+TEST(Harbor, EveryWaveMarkHasItsDash)
+{
+    struct Row {
+        float base, amplitude, phase;
+    };
+    const Row rows[] = {{331.8f, 2.5f, 0.0f}, {355.8f, 3.3f, 1.5f}, {379.8f, 4.1f, 3.0f}, {403.8f, 4.9f, 4.5f}};
+    Image picture = captureScene(Location::harbor, SceneMoment{});
+    for (const Row& row : rows) {
+        for (int x = 0; x < 1272; x += 24) {   // the last, at 1272, runs off the canvas
+            if (x >= 890 && x <= 990) continue;   // the boat
+            const int y = static_cast<int>(row.base + row.amplitude * std::sin(0.025f * static_cast<float>(x) + row.phase));
+            int lifted = 0;
+            forEachPixel(picture, {static_cast<float>(x + 5), static_cast<float>(y - 1), 10, 3},
+                         [&](int px, int py) { lifted += pixelAt(picture, px, py).r > 40; });
+            EXPECT_GE(lifted, 5) << "the dash at " << x << " in the row at " << row.base;
+        }
+    }
+    UnloadImage(picture);
+}
+
+// The pier's front edge: a lit rim on rows 459 and 460 over a dark strip of eight
+// rows across the whole width, seen where nothing stands on it; the sky above the
+// sea keeps its own colours.
+TEST(Harbor, ThePierHasItsDarkFrontEdgeAcrossTheWidth)
+{
+    Image picture = captureScene(Location::harbor, SceneMoment{});
+    EXPECT_EQ(countPixelsDifferentFrom(picture, {600, 459, 150, 2}, {154, 52, 18, 255}, 0), 0) << "the rim";
+    EXPECT_EQ(countPixelsDifferentFrom(picture, {0, 461, 100, 8}, {62, 24, 2, 255}, 0), 0) << "the strip at the left";
+    EXPECT_EQ(countPixelsDifferentFrom(picture, {600, 461, 150, 8}, {62, 24, 2, 255}, 0), 0) << "the strip at the middle";
+    EXPECT_TRUE(near(pixelAt(picture, 640, 3), skyTops[tagOf(DayPhase::day)], 4)) << "the sky at the top";
     UnloadImage(picture);
 }
 
@@ -370,6 +562,86 @@ TEST(Bookshop, TheShopWindowShowsBothShelvesInEveryPhase)
             for (const int x : {slit, slit + 1})
                 for (int y = 375; y <= 379; ++y) tallyPixel(upper, picture, x, y, y <= 378 ? c.shadedShelf : c.shadedGlass);
         EXPECT_EQ(upper.wrong, 0) << phase << ", the upper shelf, first " << upper.first;
+        UnloadImage(picture);
+    }
+}
+
+// The lower row of books: 43 of them, 10 px wide and 14 px apart from x 501.4, the
+// last ending at 1099, seen by day below the transom at row 405, a little of the
+// lit glass showing through their colour; clear glass after the last.
+TEST(Bookshop, FortyThreeBooksStandOnTheLowerShelf)
+{
+    const Color book = {136, 35, 73, 255};   // 131, 24, 67 at 240 over the glass
+    const Color glass = {224, 217, 169, 255};
+    Image picture = captureScene(Location::bookshop, SceneMoment{});
+    PixelTally books;
+    for (int k = 0; k < 43; ++k) {
+        const int left = static_cast<int>(501.4f + 14.0f * static_cast<float>(k));
+        tallyPixel(books, picture, left + 5, 405, book);
+        if (left + 12 < 697 || left + 12 > 700) tallyPixel(books, picture, left + 12, 405, glass);   // off the mullion
+    }
+    EXPECT_EQ(books.wrong, 0) << "first " << books.first;
+    EXPECT_EQ(countPixelsDifferentFrom(picture, {1100, 401, 25, 12}, glass, 3), 0) << "after the last book";
+    UnloadImage(picture);
+}
+
+// The ground of four locations is one gradient each, laid out to its exact rows:
+// 252 rows from 467 or 273 from 446, so that each ends on row 718 in its bottom
+// colour and leaves the canvas's last row to what lies under it.
+// The rooftop's parapet: a light top line on rows 416 and 417, the coping down to
+// row 423, then the wall. By day the skyline behind is the coping's own grey, so
+// it is seen before the brick building in front, and at night before the skyline.
+TEST(Rooftop, TheParapetHasItsCopingOverTheWall)
+{
+    struct Case {
+        DayPhase phase;
+        int x;
+    };
+    const Case cases[] = {{DayPhase::day, 165}, {DayPhase::night, 165}, {DayPhase::night, 300}, {DayPhase::night, 1200}};
+    for (const Case& c : cases) {
+        SceneMoment moment;
+        moment.phase = c.phase;
+        Image picture = captureScene(Location::rooftop, moment);
+        const std::string what = std::string(dayPhaseDisplayNames[tagOf(c.phase)]) + " at " + std::to_string(c.x);
+        EXPECT_TRUE(near(pixelAt(picture, c.x, 417), {148, 163, 184, 255}, 0)) << "top line, " << what;
+        EXPECT_EQ(countPixelsDifferentFrom(picture, {static_cast<float>(c.x), 418, 1, 6}, {100, 116, 139, 255}, 0), 0)
+            << "coping, " << what;
+        EXPECT_TRUE(near(pixelAt(picture, c.x, 430), {51, 65, 85, 255}, 0)) << "wall, " << what;
+        UnloadImage(picture);
+    }
+}
+
+// Twelve dark joints cross the coping, every 110 px from x 60 to 1270, each a line
+// one pixel wide on the column beside its x; the one at 1050 stands behind the air
+// conditioner.
+TEST(Rooftop, TwelveJointsCrossTheCoping)
+{
+    Image picture = captureScene(Location::rooftop, SceneMoment{});
+    for (int k = 0; k < 12; ++k) {
+        const int x = 60 + 110 * k;
+        if (x == 1050) continue;
+        EXPECT_EQ(countNear(picture, {static_cast<float>(x - 1), 420, 3, 1}, {30, 41, 59, 255}, 2), 1) << "joint at " << x;
+        EXPECT_TRUE(near(pixelAt(picture, x + 5, 420), {100, 116, 139, 255}, 2)) << "coping after the joint at " << x;
+    }
+    UnloadImage(picture);
+}
+
+TEST(Scenery, EachGroundGradientEndsOnItsLastRow)
+{
+    struct Case {
+        Location location;
+        Color bottom;
+    };
+    const Case cases[] = {
+        {Location::bookshop, {113, 63, 18, 255}},
+        {Location::harbor, {69, 26, 3, 255}},
+        {Location::station, {143, 131, 115, 255}},
+        {Location::school, {102, 99, 92, 255}},
+    };
+    for (const Case& c : cases) {
+        Image picture = captureScene(c.location, SceneMoment{});
+        EXPECT_TRUE(near(pixelAt(picture, 640, 718), c.bottom, 2)) << locationDisplayNames[tagOf(c.location)];
+        EXPECT_EQ(pixelAt(picture, 640, 719).a, 0) << locationDisplayNames[tagOf(c.location)] << ": the canvas's last row";
         UnloadImage(picture);
     }
 }

@@ -115,6 +115,42 @@ TEST(NightLights, FirefliesAtTimeZero)
     }
 }
 
+// A light's colour at its centre and the colour its glow fades to at the rim.
+std::string rgb(Color c)
+{
+    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+TEST(NightLights, EachGlowFadesFromItsCentreColourToItsRimColour)
+{
+    struct Case {
+        Location location;
+        int light;
+        Color centre;
+        Color rim;
+    };
+    const Case cases[] = {
+        {Location::garden, 0, {255, 220, 130, 0}, {255, 220, 130, 0}},
+        {Location::garden, 1, {215, 255, 120, 0}, {180, 240, 80, 0}},    // a firefly
+        {Location::school, 1, {255, 220, 110, 0}, {255, 220, 110, 0}},   // the first window's glow
+        {Location::school, 19, {255, 220, 110, 0}, {255, 220, 110, 0}},  // the last one's
+        {Location::station, 1, {255, 240, 170, 0}, {255, 225, 130, 0}},
+        {Location::harbor, 0, {255, 240, 170, 0}, {255, 225, 130, 0}},
+        {Location::rooftop, 0, {254, 240, 138, 0}, {245, 158, 11, 0}},
+        {Location::bookshop, 0, {254, 240, 138, 0}, {253, 224, 71, 0}},
+    };
+    for (const Case& c : cases) {
+        const NightLights lights = nightLights(c.location, DayPhase::dusk, 0.0f);
+        ASSERT_LT(c.light, lights.count) << locationDisplayNames[tagOf(c.location)];
+        const NightLight& light = lights.lights[c.light];
+        const std::string what = std::string(locationDisplayNames[tagOf(c.location)]) + ", light " + std::to_string(c.light);
+        EXPECT_EQ(light.shape, NightLightShape::glow) << what;
+        EXPECT_EQ(rgb(light.inner), rgb(c.centre)) << what;
+        EXPECT_EQ(rgb(light.outer), rgb(c.rim)) << what;
+        EXPECT_EQ(light.outer.a, 0) << what;
+    }
+}
+
 TEST(NightLights, DarknessByPhase)
 {
     EXPECT_FLOAT_EQ(nightDarkness(DayPhase::dawn), 0.25f);
