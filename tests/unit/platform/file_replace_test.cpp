@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -368,37 +369,63 @@ INSTANTIATE_TEST_SUITE_P(Cases, FileReplaceInPlaceRefusal,
                                          AtTheNameCase{AtTheName::linkToAFile, "LinkToAFile", EACCES}),
                          [](const testing::TestParamInfo<AtTheNameCase>& param) { return param.param.name; });
 
+// The modes of the save and of the FIFO swapped in for it.
+struct SwappedFifoCase {
+    const char* name;
+    fs::perms modes;
+};
+
 TEST_F(FileReplace, AFifoSwappedInAfterTheLookIsNeitherWaitedOnNorWritten)
 {
     // The folder's owner swaps a FIFO and the save back and forth while the
     // player saves: whichever the writer opens, it neither blocks in the open
-    // nor writes into the FIFO; the save is the old or the new text.
+    // nor writes into the FIFO; the save is the old or the new text. A save the
+    // player may only write is opened for writing alone, where a FIFO without a
+    // reader would hold a blocking open for ever.
     if (geteuid() != 0) GTEST_SKIP() << "needs root, to swap names in a folder the writer may not change";
-    closeTheFolderAround(directory, "out.json", "old save");
-    fs::permissions(directory, static_cast<fs::perms>(0755));
-    ASSERT_EQ(mkfifo("spare", 0666), 0);
-    ASSERT_EQ(chown("out.json", 65534, 65534), 0);
-    ASSERT_EQ(chown("spare", 65534, 65534), 0);
-    const pid_t writer = fork();
-    if (writer == 0) {
-        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
-        for (int round = 0; round < 3000; round++) {
-            const std::optional<FileWriteError> result = replaceWith("out.json", "new save");
-            if (result && result->errorNumber != EINVAL && result->errorNumber != EACCES &&
-                result->errorNumber != ENXIO && result->errorNumber != ENOENT)
-                _exit(3);
+    const SwappedFifoCase cases[] = {
+        {"read and write", static_cast<fs::perms>(0666)},
+        {"write only", static_cast<fs::perms>(0222)},
+    };
+    for (const SwappedFifoCase& c : cases) {
+        fs::permissions(directory, static_cast<fs::perms>(0755));
+        fs::remove("out.json");
+        fs::remove("spare");
+        closeTheFolderAround(directory, "out.json", "old save");
+        fs::permissions(directory, static_cast<fs::perms>(0755));
+        ASSERT_EQ(mkfifo("spare", 0666), 0) << c.name;
+        fs::permissions("out.json", c.modes);
+        fs::permissions("spare", c.modes);
+        ASSERT_EQ(chown("out.json", 65534, 65534), 0) << c.name;
+        ASSERT_EQ(chown("spare", 65534, 65534), 0) << c.name;
+        const pid_t writer = fork();
+        if (writer == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+            for (int round = 0; round < 3000; round++) {
+                const std::optional<FileWriteError> result = replaceWith("out.json", "new save");
+                if (result && result->errorNumber != EINVAL && result->errorNumber != EACCES &&
+                    result->errorNumber != ENXIO && result->errorNumber != ENOENT)
+                    _exit(3);
+            }
+            _exit(0);
         }
-        _exit(0);
+        int status = 0;
+        int swaps = 0;
+        // A writer that blocked in an open would never end: it is given far longer than its rounds take.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (waitpid(writer, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > giveUp) {
+                kill(writer, SIGKILL);
+                waitpid(writer, &status, 0);
+                break;
+            }
+            if (renameat2(AT_FDCWD, "out.json", AT_FDCWD, "spare", RENAME_EXCHANGE) == 0) swaps++;
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.name << ": status " << status;
+        EXPECT_GT(swaps, 0) << c.name;
+        const std::string text = fs::is_regular_file("out.json") ? readFile("out.json") : readFile("spare");
+        EXPECT_TRUE(text == "old save" || text == "new save") << c.name << ": " << text;
     }
-    int status = 0;
-    int swaps = 0;
-    while (waitpid(writer, &status, WNOHANG) == 0) {
-        if (renameat2(AT_FDCWD, "out.json", AT_FDCWD, "spare", RENAME_EXCHANGE) == 0) swaps++;
-    }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-    EXPECT_GT(swaps, 0);
-    const std::string text = fs::is_regular_file("out.json") ? readFile("out.json") : readFile("spare");
-    EXPECT_TRUE(text == "old save" || text == "new save") << text;
 }
 
 TEST_F(FileReplace, AStickyFolderRewritesAnotherUsersWritableFileInPlace)

@@ -1,5 +1,5 @@
 // The petting rules without a window: the zones of a cat's body, its body box,
-// the trust a purr gains, fleeing from strokes too fast or too low, and the badges.
+// the trust a purr gains, fleeing from strokes too fast or too low, the badges, and the stroke tracker.
 
 #include <gtest/gtest.h>
 
@@ -198,4 +198,37 @@ TEST(Petting, AStrokeThatLeavesNoCatAtFullTrustUnlocksNothing)
     strokeCatsAt(pet->world, pet->badges, {490.0f, 440.0f}, 300.0f);
     EXPECT_EQ(pet->badges.maxTrustedCats, 0u);
     for (bool unlocked : pet->badges.unlocked) EXPECT_FALSE(unlocked);
+}
+
+// One frame of the tracker with the button held, 1/16 s long, and what it should give.
+struct TrackedFrame {
+    const char* what;
+    bool paused;        // the tool did not run in this frame: the tracker is paused instead
+    Vec2 pointer;
+    bool strokes;
+    float distanceLeft;
+};
+
+TEST(PettingStroke, TrackingTakenUpAgainAfterAPauseCountsFromNothing)
+{
+    // 10 px before a frame without the tool, then 10 px after it: no stroke, for the
+    // 10 px before the pause are forgotten once the button is tracked again.
+    const TrackedFrame frames[] = {
+        {"pressed", false, {100.0f, 400.0f}, false, 0.0f},
+        {"10 px", false, {110.0f, 400.0f}, false, 10.0f},
+        {"a frame without the tool keeps the distance", true, {110.0f, 400.0f}, false, 10.0f},
+        {"held again: tracked afresh", false, {300.0f, 400.0f}, false, 0.0f},
+        {"10 px after the pause", false, {310.0f, 400.0f}, false, 10.0f},
+        {"8 px more make 18", false, {318.0f, 400.0f}, true, 0.0f},
+    };
+    PettingStroke stroke;
+    for (const TrackedFrame& f : frames) {
+        std::optional<float> speed;
+        if (f.paused)
+            pauseStroke(stroke);
+        else
+            speed = trackStroke(stroke, true, f.pointer, 0.0625f);
+        EXPECT_EQ(speed.has_value(), f.strokes) << f.what;
+        EXPECT_FLOAT_EQ(stroke.distance, f.distanceLeft) << f.what;
+    }
 }

@@ -263,6 +263,8 @@ TEST(Ball, ABounceUnderFortyRollsAndARollUnderFiveRests)
     const Case cases[] = {
         {"a bounce up at 40.3 px/s flies on", BallState::flying, {0.0f, 40.3f / 0.62f - 12.0f}, BallState::flying},
         {"a bounce up at 39.9 px/s rolls", BallState::flying, {0.0f, 39.9f / 0.62f - 12.0f}, BallState::rolling},
+        // This falling speed leaves exactly 40 px/s upward after the bounce, which is not under 40.
+        {"a bounce up at exactly 40 px/s flies on", BallState::flying, {0.0f, 52.5161247f}, BallState::flying},
         {"a roll slowed to 5.05 px/s rolls on", BallState::rolling, {5.05f / 0.94f, 0.0f}, BallState::rolling},
         {"a roll slowed to 4.98 px/s rests", BallState::rolling, {4.98f / 0.94f, 0.0f}, BallState::resting},
         // Gravity brings its rising speed to 0 just as it reaches its resting height: it lands.
