@@ -29,6 +29,7 @@ standard output as they come and, as a Markdown table per folder, to --report.
 """
 
 import argparse
+import json
 import os
 import re
 import signal
@@ -238,6 +239,12 @@ def suite_command(suite, build, jobs):
     return ctest + ["-L", "e2e", "-E", "^pixel_tests$", "-j", str(jobs)]
 
 
+def compiled_sources(build):
+    """The sources the build compiles, from its compilation database."""
+    with open(build / "compile_commands.json") as database:
+        return {Path(entry["directory"], entry["file"]).resolve() for entry in json.load(database)}
+
+
 def try_slip(slip, build, jobs, suites, log):
     """Seeds one slip, builds and tests; always puts the file back."""
     original = slip.path.read_text()
@@ -245,9 +252,8 @@ def try_slip(slip, build, jobs, suites, log):
     lines[slip.line] = slip.after
     try:
         slip.path.write_text("".join(lines))
-        # a file no target of this build compiles (the Windows half of the platform on Linux)
-        dry = subprocess.run(["ninja", "-C", str(build), "-n"], cwd=ROOT, capture_output=True, text=True)
-        if "no work to do" in dry.stdout:
+        # a source no target of this build compiles (the Windows half of the platform on Linux)
+        if slip.path.suffix in (".cpp", ".c") and slip.path.resolve() not in compiled_sources(build):
             return "not in build"
         if run(["cmake", "--build", str(build), "-j", str(jobs)], 1800, log) != 0:
             return "not built"
