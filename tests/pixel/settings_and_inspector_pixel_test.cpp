@@ -67,6 +67,30 @@ Image windowPicture(Game& game, GuiWindow window, float px, float py)
     });
 }
 
+// A place of the GUI pointer, and whether the control shows its hover look there.
+struct Hover {
+    const char* where;
+    float x;
+    float y;
+    bool inside;
+};
+
+// The probe pixel against its look with the pointer far away, the pointer at each
+// place in turn: changed exactly where the control counts as hovered.
+template <size_t count>
+void expectHoverLookOnlyInside(Game& game, GuiWindow window, int probeX, int probeY, const Hover (&hovers)[count])
+{
+    Image idle = windowPicture(game, window, 5.0f, 5.0f);
+    const Color idleColour = pixelAt(idle, probeX, probeY);
+    UnloadImage(idle);
+    for (const Hover& h : hovers) {
+        SCOPED_TRACE(h.where);
+        Image picture = windowPicture(game, window, h.x, h.y);
+        EXPECT_EQ(!near(pixelAt(picture, probeX, probeY), idleColour, 0), h.inside);
+        UnloadImage(picture);
+    }
+}
+
 }  // namespace
 
 TEST(SettingsAndInspectorPicture, EachButtonLightsUpExactlyInsideItsRectangle)
@@ -86,16 +110,6 @@ TEST(SettingsAndInspectorPicture, EachButtonLightsUpExactlyInsideItsRectangle)
         const float midX = r.x + r.width / 2.0f;
         const float midY = r.y + r.height / 2.0f;
 
-        Image idle = windowPicture(*game, c.window, 5.0f, 5.0f);
-        const Color idleColour = pixelAt(idle, probeX, probeY);
-        UnloadImage(idle);
-
-        struct Hover {
-            const char* where;
-            float x;
-            float y;
-            bool inside;
-        };
         const Hover hovers[] = {
             {"centre", midX, midY, true},
             {"just inside the left edge", r.x + 0.25f, midY, true},
@@ -107,12 +121,7 @@ TEST(SettingsAndInspectorPicture, EachButtonLightsUpExactlyInsideItsRectangle)
             {"just inside the bottom edge", midX, r.y + r.height - 0.25f, true},
             {"just outside the bottom edge", midX, r.y + r.height + 0.25f, false},
         };
-        for (const Hover& h : hovers) {
-            SCOPED_TRACE(h.where);
-            Image picture = windowPicture(*game, c.window, h.x, h.y);
-            EXPECT_EQ(!near(pixelAt(picture, probeX, probeY), idleColour, 0), h.inside);
-            UnloadImage(picture);
-        }
+        expectHoverLookOnlyInside(*game, c.window, probeX, probeY, hovers);
     }
     // Hovering clicks nothing: both windows are still open and the cats untouched.
     EXPECT_TRUE(game->settings.settingsOpen);
@@ -165,27 +174,13 @@ TEST(SettingsAndInspectorPicture, EachCheckBoxShowsItsStateInsideItsRectangle)
         EXPECT_FALSE(near(middle[0], middle[1], 0)) << "the box's middle looks the same checked and not";
 
         c.flag(*game) = false;
-        Image idle = windowPicture(*game, GuiWindow::settings, 5.0f, 5.0f);
-        const Color idleBorder = pixelAt(idle, borderX, borderY);
-        UnloadImage(idle);
-        struct Hover {
-            const char* where;
-            float x;
-            float y;
-            bool inside;
-        };
         const Hover hovers[] = {
             {"centre", midX, midY, true},
             {"just outside the left edge", r.x - 0.25f, midY, false},
             {"just outside the top edge", midX, r.y - 0.25f, false},
             {"just outside the bottom edge", midX, r.y + r.height + 0.25f, false},
         };
-        for (const Hover& h : hovers) {
-            SCOPED_TRACE(h.where);
-            Image picture = windowPicture(*game, GuiWindow::settings, h.x, h.y);
-            EXPECT_EQ(!near(pixelAt(picture, borderX, borderY), idleBorder, 0), h.inside);
-            UnloadImage(picture);
-        }
+        expectHoverLookOnlyInside(*game, GuiWindow::settings, borderX, borderY, hovers);
     }
     // Hovering checks nothing.
     EXPECT_FALSE(game->settings.muteAll);
