@@ -85,6 +85,22 @@ protected:
     }
 
     std::string savedText() const { return waitForFile(fs::path(game.directory) / "tamsel-save.json"); }
+
+    // A choice in a toggle group, which answers the release over it: the button is
+    // held until the toggle looks pressed, then released. A chosen toggle keeps
+    // that look, and large text hides the tool button's, so the caller waits for
+    // what the choice changes as the proof that a frame read the release.
+    void chooseToggle(int x, int y)
+    {
+        const Rectangle around = {static_cast<float>(x - 20), static_cast<float>(y - 6), 40, 12};
+        moveTo(x, y);
+        xdo({"mousedown", "1"});
+        const bool pressed = waitForPicture([&](const Image& now) {
+            return countNear(now, around, guiButtonPressed, 12) >= 150;
+        });
+        xdo({"mouseup", "1"});
+        ASSERT_TRUE(pressed) << "the toggle at " << x << ", " << y << " never looked pressed";
+    }
 };
 
 // Canvas points inside the controls, at full size.
@@ -92,6 +108,13 @@ constexpr int saveGameX = 503, buttonRowY = 509;
 constexpr int quitX = 776;
 constexpr int rooftopX = 750, travelRowY = 359;
 constexpr int kibbleRationsX = 785, editRowY = 288;
+// The "Font Style:" label, drawn in the chosen font; and the hint bar under the
+// top bar, whose text also takes the chosen size (the windows' own text is set
+// back to its size each frame). The garden shows faintly through both, so only
+// a text's strong change counts.
+constexpr Rectangle fontStyleLabel = {452, 317, 90, 20};
+constexpr Rectangle hintBar = {16, 44, 590, 24};
+constexpr int textChange = 40;
 
 }  // namespace
 
@@ -159,5 +182,39 @@ TEST_F(PlayerWithBlockedSave, FailedSaveIsLoggedAndTheGameRunsOn)
     EXPECT_TRUE(fs::is_directory(fs::path(game.directory) / "tamsel-save.json"));
     EXPECT_EQ(temporarySaveFiles(game.directory), "");
     EXPECT_EQ(gameLogLines(gameOutput(game)).find("Game saved"), std::string::npos);
+    ASSERT_NO_FATAL_FAILURE(quitAt(quitX, buttonRowY));
+}
+
+// The text choices of the settings window: a toggle's choice shows at once in
+// the texts, and choosing the group's first toggle again brings the first look back.
+TEST_F(PlayerAtSettingsAndInspector, TextChoicesChangeTheTextsAndBack)
+{
+    struct ChoiceCase {
+        const char* what;
+        int chosenX;   // the toggle chosen
+        int firstX;    // the group's first toggle, chosen at the start
+        int y;
+        Rectangle text;   // where the choice shows
+    };
+    const ChoiceCase cases[] = {
+        {"Nunito (Cozy) then Inter (Crisp)", 739, 612, 328, fontStyleLabel},
+        {"136% then 100%", 754, 590, 356, hintBar},
+    };
+    ASSERT_NO_FATAL_FAILURE(launch("windows-text-choices"));
+    ASSERT_NO_FATAL_FAILURE(pressKey("Escape"));
+    Image first = windowPicture();
+    ASSERT_NE(first.data, nullptr);
+    for (const ChoiceCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(chooseToggle(c.chosenX, c.y));
+        EXPECT_TRUE(waitForPicture([&](const Image& now) {
+            return strongDifferences(first, now, c.text, textChange) >= 30;
+        })) << "the text never changed its look";
+        ASSERT_NO_FATAL_FAILURE(chooseToggle(c.firstX, c.y));
+        EXPECT_TRUE(waitForPicture([&](const Image& now) {
+            return strongDifferences(first, now, c.text, textChange) == 0;
+        })) << "the text never came back to its first look";
+    }
+    UnloadImage(first);
     ASSERT_NO_FATAL_FAILURE(quitAt(quitX, buttonRowY));
 }

@@ -1,9 +1,11 @@
 // The frame loop in the test window: it stops at its frame limit with every frame
-// counted, feeds the frames' time to the world and sets the text scale from the
-// window it presents in.
+// counted, feeds the frames' time to the world, sets the text scale from the
+// window it presents in, and starts without a photo flash.
 
 #include <gtest/gtest.h>
 
+#include "canvas_capture.h"
+#include "picture_checks.h"
 #include "shell/frame_loop.h"
 #include "shell/game.h"
 #include "shell/game_start.h"
@@ -52,4 +54,22 @@ TEST(FrameLoop, TheTextScaleIsTheWindowsLetterboxScale)
     const Letterbox window =
         computeLetterbox(static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight()));
     EXPECT_FLOAT_EQ(started.game.fonts.viewportScale, window.scale);
+}
+
+// A new game's first frame has no photo flash over it: the hint bar's left end,
+// which the flash whitens, looks as in the first frame of a game whose flash has
+// long run out.
+TEST(FrameLoop, TheFirstFrameShowsNoPhotoFlash)
+{
+    Color hintBarEnd[2];
+    for (const bool flashRunOut : {false, true}) {
+        StartedGame started;
+        if (flashRunOut) started.game.loop.flashTimeLeft = -1.0f;
+        runFrameLoop(started.game, 1);
+        Image frame = LoadImageFromTexture(started.game.canvas.texture);
+        ImageFlipVertical(&frame);
+        hintBarEnd[flashRunOut] = pixelAt(frame, 19, 56);
+        UnloadImage(frame);
+    }
+    EXPECT_TRUE(near(hintBarEnd[0], hintBarEnd[1], 6));
 }

@@ -1,5 +1,5 @@
-// The settings window and the developer inspector as drawn: each button and
-// slider answers the GUI pointer exactly inside its own rectangle, wherever it stands.
+// The settings window and the developer inspector as drawn: each button, slider
+// and check box answers the GUI pointer exactly inside its own rectangle, wherever it stands.
 
 #include <gtest/gtest.h>
 
@@ -67,6 +67,30 @@ Image windowPicture(Game& game, GuiWindow window, float px, float py)
     });
 }
 
+// A place of the GUI pointer, and whether the control shows its hover look there.
+struct Hover {
+    const char* where;
+    float x;
+    float y;
+    bool inside;
+};
+
+// The probe pixel against its look with the pointer far away, the pointer at each
+// place in turn: changed exactly where the control counts as hovered.
+template <size_t count>
+void expectHoverLookOnlyInside(Game& game, GuiWindow window, int probeX, int probeY, const Hover (&hovers)[count])
+{
+    Image idle = windowPicture(game, window, 5.0f, 5.0f);
+    const Color idleColour = pixelAt(idle, probeX, probeY);
+    UnloadImage(idle);
+    for (const Hover& h : hovers) {
+        SCOPED_TRACE(h.where);
+        Image picture = windowPicture(game, window, h.x, h.y);
+        EXPECT_EQ(!near(pixelAt(picture, probeX, probeY), idleColour, 0), h.inside);
+        UnloadImage(picture);
+    }
+}
+
 }  // namespace
 
 TEST(SettingsAndInspectorPicture, EachButtonLightsUpExactlyInsideItsRectangle)
@@ -86,16 +110,6 @@ TEST(SettingsAndInspectorPicture, EachButtonLightsUpExactlyInsideItsRectangle)
         const float midX = r.x + r.width / 2.0f;
         const float midY = r.y + r.height / 2.0f;
 
-        Image idle = windowPicture(*game, c.window, 5.0f, 5.0f);
-        const Color idleColour = pixelAt(idle, probeX, probeY);
-        UnloadImage(idle);
-
-        struct Hover {
-            const char* where;
-            float x;
-            float y;
-            bool inside;
-        };
         const Hover hovers[] = {
             {"centre", midX, midY, true},
             {"just inside the left edge", r.x + 0.25f, midY, true},
@@ -107,16 +121,68 @@ TEST(SettingsAndInspectorPicture, EachButtonLightsUpExactlyInsideItsRectangle)
             {"just inside the bottom edge", midX, r.y + r.height - 0.25f, true},
             {"just outside the bottom edge", midX, r.y + r.height + 0.25f, false},
         };
-        for (const Hover& h : hovers) {
-            SCOPED_TRACE(h.where);
-            Image picture = windowPicture(*game, c.window, h.x, h.y);
-            EXPECT_EQ(!near(pixelAt(picture, probeX, probeY), idleColour, 0), h.inside);
-            UnloadImage(picture);
-        }
+        expectHoverLookOnlyInside(*game, c.window, probeX, probeY, hovers);
     }
     // Hovering clicks nothing: both windows are still open and the cats untouched.
     EXPECT_TRUE(game->settings.settingsOpen);
     EXPECT_TRUE(game->loop.inspectorOpen);
     EXPECT_EQ(game->loop.inspectedCat, 0u);
     EXPECT_EQ(game->world.kibblePortions, 3u);
+}
+
+namespace {
+
+struct CheckBoxCase {
+    const char* label;
+    Rectangle bounds;              // the box alone, canvas pixels; its label lies to its right
+    bool& (*flag)(Game& game);     // what the box shows
+};
+
+const CheckBoxCase checkBoxCases[] = {
+    {"Mute All Sound", {452.0f, 258.0f, 18.0f, 18.0f}, [](Game& game) -> bool& { return game.settings.muteAll; }},
+    {"Auto-boost font size", {452.0f, 379.0f, 18.0f, 18.0f},
+     [](Game& game) -> bool& { return game.fonts.autoBoost; }},
+};
+
+}  // namespace
+
+// Both check boxes of the settings window: each shows its state inside its own
+// rectangle, and its border answers a pointer over the box, not one just above,
+// below or left of it (to its right the label answers too).
+TEST(SettingsAndInspectorPicture, EachCheckBoxShowsItsStateInsideItsRectangle)
+{
+    auto game = std::make_unique<Game>();
+    setupLocation(game->world, Location::garden);
+    game->settings.settingsOpen = true;
+
+    for (const CheckBoxCase& c : checkBoxCases) {
+        SCOPED_TRACE(c.label);
+        const Rectangle& r = c.bounds;
+        const float midX = r.x + r.width / 2.0f;
+        const float midY = r.y + r.height / 2.0f;
+        // A pixel of the top border, clear of the corner.
+        const int borderX = static_cast<int>(r.x) + 3;
+        const int borderY = static_cast<int>(r.y);
+
+        Color middle[2];
+        for (const bool on : {false, true}) {
+            c.flag(*game) = on;
+            Image picture = windowPicture(*game, GuiWindow::settings, 5.0f, 5.0f);
+            middle[on] = pixelAt(picture, static_cast<int>(midX), static_cast<int>(midY));
+            UnloadImage(picture);
+        }
+        EXPECT_FALSE(near(middle[0], middle[1], 0)) << "the box's middle looks the same checked and not";
+
+        c.flag(*game) = false;
+        const Hover hovers[] = {
+            {"centre", midX, midY, true},
+            {"just outside the left edge", r.x - 0.25f, midY, false},
+            {"just outside the top edge", midX, r.y - 0.25f, false},
+            {"just outside the bottom edge", midX, r.y + r.height + 0.25f, false},
+        };
+        expectHoverLookOnlyInside(*game, GuiWindow::settings, borderX, borderY, hovers);
+    }
+    // Hovering checks nothing.
+    EXPECT_FALSE(game->settings.muteAll);
+    EXPECT_FALSE(game->fonts.autoBoost);
 }

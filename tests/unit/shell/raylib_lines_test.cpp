@@ -210,3 +210,31 @@ TEST_F(RaylibLinesInAFolder, TheWorkingDirectoryLineNamesAFolderLongerThanRaylib
     EXPECT_EQ(line.find("(null)"), std::string::npos);
     for (; depth > 0; depth--) ASSERT_TRUE(leaveAndRemove(step));
 }
+
+#ifndef _WIN32
+// Windows removes no folder that a process stands in.
+TEST_F(RaylibLinesInAFolder, TheWorkingDirectoryLineOfARemovedFolderNamesWhatRaylibGaveElseUnknown)
+{
+    // Where the folder was removed under the game, the system's lookup names
+    // nothing; raylib's own answer is taken then, and "(unknown)" where it has none.
+    struct Case {
+        const char* what;
+        const char* raylibsFolder;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"raylib named it", "/where/raylib/stood", "/where/raylib/stood"},
+        {"raylib named nothing", nullptr, "(unknown)"},
+    };
+    const fs::path folder = directory / "removed";
+    fs::create_directory(folder);
+    fs::current_path(folder);
+    fs::remove(folder);
+    for (const Case& c : cases) {
+        EXPECT_EQ(lineFor(LOG_INFO, "SYSTEM: Working Directory: %s", c.raylibsFolder),
+                  std::string("INFO: SYSTEM: Working Directory: ") + c.named + "\n")
+            << c.what;
+    }
+    fs::current_path(directory);
+}
+#endif

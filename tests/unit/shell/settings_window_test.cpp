@@ -201,6 +201,25 @@ TEST(SettingsControls, EachControlShowsAndChangesItsOwnField)
     }
 }
 
+// What the settings window shows in a new game, before the player touched anything.
+TEST(SettingsControls, ANewGameShowsTheStartValues)
+{
+    struct StartCase {
+        SettingsActionKind kind;
+        float shown;
+    };
+    const StartCase cases[] = {
+        {SettingsActionKind::setMasterVolume, 1.0f}, {SettingsActionKind::setMusicVolume, 0.7f},
+        {SettingsActionKind::setSfxVolume, 0.8f},    {SettingsActionKind::setMute, 0.0f},
+        {SettingsActionKind::setFontStyle, 0.0f},    {SettingsActionKind::setTextSize, 0.0f},
+        {SettingsActionKind::setAutoBoost, 1.0f},    {SettingsActionKind::setDaySpeed, 1.0f},
+    };
+    auto game = std::make_unique<Game>();
+    for (const StartCase& c : cases)
+        EXPECT_EQ(settingsControlValue(*game, c.kind), c.shown) << static_cast<int>(c.kind);
+    EXPECT_FALSE(game->settings.settingsOpen);
+}
+
 TEST(SettingsControls, ButtonsShowNoValueAndChangeNoSetting)
 {
     const SettingsActionKind buttons[] = {SettingsActionKind::none, SettingsActionKind::quit};
