@@ -17,7 +17,7 @@ inline constexpr Color iconMapField = {40, 70, 50, 255};
 inline constexpr int iconMapReach = 8;
 
 // The icon drawn by `draw` around the whole-pixel centre it is given, one line of
-// the map per row from 8 above the centre to 8 below: '#' its own colour, 'o'
+// the map per row from 8 above the centre to 8 below: '#' its own colour exactly, 'o'
 // another colour, '.' the field. Centres on whole pixels draw the same pixels
 // wherever they lie, as the overlay places its icons; the centre's x and y differ,
 // so that an icon drawn with the two swapped lands elsewhere.
@@ -33,7 +33,7 @@ inline std::string iconMap(Color own, const std::function<void(float, float)>& d
     for (int y = cy - iconMapReach; y <= cy + iconMapReach; ++y) {
         for (int x = cx - iconMapReach; x <= cx + iconMapReach; ++x) {
             const Color c = pixelAt(picture, x, y);
-            map += near(c, own, 2) ? '#' : near(c, iconMapField, 0) ? '.' : 'o';
+            map += near(c, own, 0) ? '#' : near(c, iconMapField, 0) ? '.' : 'o';
         }
         map += '\n';
     }

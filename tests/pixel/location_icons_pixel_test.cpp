@@ -1,5 +1,6 @@
-// The location icons, the leaf and the book to the pixel: each drawn alone in
-// its own colour and read back as a map of what its own colour and its details cover.
+// The location icons, the leaf and the book to the pixel: each drawn alone in the
+// colour the top bar gives it and read back as a map of what that colour, which
+// must be the location's very own, and its details cover.
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,11 @@ TEST(LocationIcons, EveryIconCoversItsOwnPixels)
 {
     struct Case {
         Location location;
+        Color own;   // the colour the top bar shows it in
         const char* map;
     };
     const Case cases[] = {
-        {Location::garden,
+        {Location::garden, {22, 163, 74, 255},
          ".................\n"
          ".................\n"
          ".................\n"
@@ -33,7 +35,7 @@ TEST(LocationIcons, EveryIconCoversItsOwnPixels)
          ".................\n"
          ".................\n"
          ".................\n"},
-        {Location::school,
+        {Location::school, {2, 132, 199, 255},
          ".................\n"
          ".................\n"
          ".................\n"
@@ -51,7 +53,7 @@ TEST(LocationIcons, EveryIconCoversItsOwnPixels)
          ".................\n"
          ".................\n"
          ".................\n"},
-        {Location::station,
+        {Location::station, {71, 85, 105, 255},
          ".................\n"
          ".................\n"
          ".................\n"
@@ -69,7 +71,7 @@ TEST(LocationIcons, EveryIconCoversItsOwnPixels)
          ".................\n"
          ".................\n"
          ".................\n"},
-        {Location::harbor,
+        {Location::harbor, {2, 132, 199, 255},
          ".................\n"
          ".................\n"
          ".......##........\n"
@@ -87,7 +89,7 @@ TEST(LocationIcons, EveryIconCoversItsOwnPixels)
          ".................\n"
          ".................\n"
          ".................\n"},
-        {Location::rooftop,
+        {Location::rooftop, {217, 119, 6, 255},
          ".................\n"
          ".................\n"
          ".................\n"
@@ -105,7 +107,7 @@ TEST(LocationIcons, EveryIconCoversItsOwnPixels)
          ".................\n"
          ".................\n"
          ".................\n"},
-        {Location::bookshop,
+        {Location::bookshop, {133, 77, 14, 255},
          ".................\n"
          ".................\n"
          ".................\n"
@@ -126,7 +128,7 @@ TEST(LocationIcons, EveryIconCoversItsOwnPixels)
     };
     for (const Case& c : cases) {
         const Color own = locationIconColours[tagOf(c.location)];
-        EXPECT_EQ(iconMap(own, [&](float x, float y) { drawLocationIcon(c.location, x, y, own); }), c.map)
+        EXPECT_EQ(iconMap(c.own, [&](float x, float y) { drawLocationIcon(c.location, x, y, own); }), c.map)
             << locationDisplayNames[tagOf(c.location)];
     }
 }
@@ -134,8 +136,8 @@ TEST(LocationIcons, EveryIconCoversItsOwnPixels)
 // The leaf at the shop's size, which no location shows.
 TEST(LocationIcons, TheShopsLeafCoversItsOwnPixels)
 {
-    const Color own = locationIconColours[tagOf(Location::garden)];
-    EXPECT_EQ(iconMap(own, [&](float x, float y) { drawLeafIcon(x, y, IconSize::shop, own); }),
+    constexpr Color green = {22, 163, 74, 255};
+    EXPECT_EQ(iconMap(green, [&](float x, float y) { drawLeafIcon(x, y, IconSize::shop, green); }),
               ".................\n"
               ".................\n"
               ".................\n"
