@@ -8,6 +8,7 @@
 #include "canvas_capture.h"
 #include "picture_checks.h"
 #include "font_fixture.h"
+#include "icon_map.h"
 #include "render/cats/cat_drawing.h"
 #include "render/text/font_manager.h"
 
@@ -96,6 +97,92 @@ TEST(CatHead, OnlyTheCalicoWearsTheOrangePatchOnItsHead)
             else EXPECT_EQ(orange, 0) << "coat " << int(tagOf(coat)) << ", facing " << facing;
             UnloadImage(head);
         }
+    }
+}
+
+// Each coat's inner ears in that coat's own pink, in both facings: the spots
+// lie inside the two ears, mirrored into each other by the facing.
+TEST(CatHead, EachCoatsInnerEarsShowInItsOwnColour)
+{
+    struct Case {
+        Coat coat;
+        Color innerEar;
+    };
+    const Case cases[] = {
+        {Coat::orangeTabby, {247, 182, 178, 255}}, {Coat::brownTabby, {227, 181, 164, 255}},
+        {Coat::tuxedo, {218, 155, 152, 255}},      {Coat::calico, {247, 182, 178, 255}},
+        {Coat::black, {77, 56, 56, 255}},
+    };
+    for (const int32_t facing : {1, -1}) {
+        for (const Case& c : cases) {
+            Image head = captureCanvas([&] {
+                ClearBackground(paper);
+                drawCatHead(640, 400, facing, 0, 0, catPalettes[tagOf(c.coat)], c.coat, 0.0f, false, false);
+            });
+            for (const int x : {634, 646})
+                EXPECT_TRUE(near(pixelAt(head, x, 385), c.innerEar, 0))
+                    << "coat " << int(tagOf(c.coat)) << ", facing " << facing << ", x " << x;
+            UnloadImage(head);
+        }
+    }
+}
+
+// The sleeping cat's front paw, in both facings, to the pixel: a map of the 17 x 17
+// square around the paw's centre, '#' the paw's cream, 'o' the rest of the cat.
+TEST(CatBody, TheSleepingCatsPawLiesAtItsPlaceInBothFacings)
+{
+    constexpr Color pawCream = {255, 246, 235, 255};
+    struct Case {
+        int32_t facing;
+        const char* map;
+    };
+    const Case cases[] = {
+        {1,
+         "oooooooooooooooo#\n"
+         "ooooooooooooooo##\n"
+         "oooooooooooooooo#\n"
+         "oooooooooooooo###\n"
+         "oooooooooooooooo#\n"
+         "oooooooooooooooo#\n"
+         "ooooooooooooooo##\n"
+         "oooo##oooooooooo#\n"
+         "oooo###oooooooooo\n"
+         "oooo####ooooooooo\n"
+         "ooooo####oooooooo\n"
+         "ooooooooooooooooo\n"
+         "ooooooooooooooooo\n"
+         "ooooooooooooooooo\n"
+         "ooooooooooooooooo\n"
+         "ooooooooooooooooo\n"
+         "ooooooooooooooooo\n"},
+        {-1,
+         "ooooooooooooooooo\n"
+         "#oooooooooooooooo\n"
+         "ooooooooooooooooo\n"
+         "##ooooooooooooooo\n"
+         "ooooooooooooooooo\n"
+         "ooooooooooooooooo\n"
+         "#oooooooooooooooo\n"
+         "oooooooooo##ooooo\n"
+         "ooooooooo###ooooo\n"
+         "oooooooo####ooooo\n"
+         "ooooooo####oooooo\n"
+         "ooooooooooooooooo\n"
+         "ooooooooooooooooo\n"
+         "ooooooooooooooooo\n"
+         "ooooooooooooooooo\n"
+         "ooooooooooooooooo\n"
+         "ooooooooooooooooo\n"},
+    };
+    for (const Case& c : cases) {
+        // the paw's centre 8 px ahead of the cat and 6 px up, on the map's centre
+        const std::string map = iconMap(pawCream, [&](float x, float y) {
+            Cat cat = catAt(Coat::orangeTabby, CatState::sleeping, c.facing);
+            cat.x = x - 8.0f * static_cast<float>(c.facing);
+            cat.y = y + 6.0f;
+            drawCat(cat, 0.0f);
+        });
+        EXPECT_EQ(map, c.map) << "facing " << c.facing;
     }
 }
 
@@ -326,6 +413,20 @@ TEST(CatLabel, BoxFitsTheTextInTheDefaultFontWithoutTheReference)
     EXPECT_NE(pixelAt(picture, 640, 436).b, 200);
     EXPECT_EQ(pixelAt(picture, 640, 435).b, 200);
     EXPECT_EQ(pixelAt(picture, 640, 456).b, 200);
+    UnloadImage(picture);
+}
+
+// The label's box is black at 140 over what lies behind it, left of its text.
+TEST(CatLabel, BoxDimsWhatLiesBehindIt)
+{
+    const NoFontReference noReference;
+    Cat cat = catAt(Coat::orangeTabby, CatState::idle, 1);
+    cat.height = 44.0f;   // box rows 436 .. 455, from x 571 on
+    Image picture = captureCanvas([&] {
+        ClearBackground({40, 120, 200, 255});
+        drawCatLabel(cat);
+    });
+    EXPECT_TRUE(near(pixelAt(picture, 575, 446), {18, 54, 90, 255}, 0));
     UnloadImage(picture);
 }
 

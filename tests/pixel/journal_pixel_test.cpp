@@ -146,3 +146,21 @@ TEST(JournalPicture, EveryCardStandsInItsGridPlaceWithAllItsParts)
     }
     UnloadImage(picture);
 }
+
+// Each card ends at its outline: the row below it and the column right of it show
+// the panel as it shows in the gaps between the cards, locked or unlocked.
+TEST(JournalPicture, EveryCardEndsAtItsOutline)
+{
+    BadgeStats stats;
+    stats.photosTaken = 1;
+    checkBadgeUnlocks(stats);
+    Image picture = journalPicture(stats);
+    for (int badge = 0; badge < badgeCount; ++badge) {
+        SCOPED_TRACE("card " + std::to_string(badge));
+        const int x = 168 + 318 * (badge % 3);
+        const int y = 148 + 159 * (badge / 3);
+        EXPECT_TRUE(near(pixelAt(picture, x + 150, y + 145), pixelAt(picture, x + 150, y + 151), 0)) << "below";
+        EXPECT_TRUE(near(pixelAt(picture, x + 300, y + 70), pixelAt(picture, x + 308, y + 70), 0)) << "right";
+    }
+    UnloadImage(picture);
+}

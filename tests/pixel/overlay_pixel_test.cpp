@@ -741,3 +741,80 @@ TEST(OverlayPicture, EveryIconStandsCentredOnItsPlace)
         UnloadImage(alone);
     }
 }
+
+// Over a white field only the shadows darken what the panels let through. Along a
+// line clear of a panel's contents its shadow darkens one run of pixels, from the
+// ellipse's one edge to the other; beside the action bar's buttons, where the
+// ellipse ends under them, it darkens nothing.
+TEST(OverlayPicture, ThePanelsShadowsLieUnderThemToThePixel)
+{
+    struct Case {
+        const char* what;
+        bool travelOpen;
+        bool alongARow;     // a row from `from` to `to` at `at`, or else a column
+        int at, from, to;
+        int first, last;    // the darkened run, -1 for none
+    };
+    const Case cases[] = {
+        {"the action bar's shadow down the gap between its buttons", false, false, 640, 650, 710, 670, 701},
+        {"the action bar's shadow left of the tool button", false, true, 686, 420, 467, -1, -1},
+        {"the action bar's shadow right of the food button", false, true, 686, 812, 860, -1, -1},
+        {"the travel menu's shadow between its third and fourth rows", true, true, 208, 0, 400, 23, 318},
+    };
+    const World world = worldWithCats(50.0f);
+    for (const Case& c : cases) {
+        UiState ui;
+        ui.travelOpen = c.travelOpen;
+        Image picture = captureCanvas([&] {
+            ClearBackground(white);
+            drawOverlayUi(ui, world, 640, 400, false, false);
+        });
+        int first = -1;
+        int last = -1;
+        for (int k = c.from; k <= c.to; ++k) {
+            const Color pixel = c.alongARow ? pixelAt(picture, k, c.at) : pixelAt(picture, c.at, k);
+            if (brightness(pixel) == 3 * 255) continue;
+            if (first < 0) first = k;
+            EXPECT_TRUE(last < 0 || last == k - 1) << c.what << ": the shadow is in one piece";
+            last = k;
+        }
+        EXPECT_EQ(first, c.first) << c.what;
+        EXPECT_EQ(last, c.last) << c.what;
+        UnloadImage(picture);
+    }
+}
+
+// An open popup draws inside its panel, whose outline lies a pixel round it, and
+// changes its button's look; every other pixel of the canvas, the action bar's
+// included, stays as it is with the popup closed.
+TEST(OverlayPicture, AnOpenPopupChangesNothingBeyondItsPanelButItsButton)
+{
+    struct Case {
+        const char* what;
+        Popup popup;
+        Rectangle panel;
+        Rectangle button;
+    };
+    const Case cases[] = {
+        {"the tools popup", Popup::tools, toolsPanelRect, toolButtonRect},
+        {"the food popup", Popup::foodCare, foodPanelRect, foodButtonRect},
+    };
+    const World world = worldWithCats(50.0f);
+    Image closed = captureOverlay(UiState{}, world, pointerAway, false);
+    for (const Case& c : cases) {
+        UiState ui;
+        ui.popup = c.popup;
+        Image open = captureOverlay(ui, world, pointerAway, false);
+        const Rectangle outlined = {c.panel.x - 1.0f, c.panel.y - 1.0f, c.panel.width + 2.0f, c.panel.height + 2.0f};
+        int changed = 0;
+        forEachPixel(open, {0.0f, 0.0f, 1280.0f, 720.0f}, [&](int x, int y) {
+            const float px = static_cast<float>(x) + 0.5f;
+            const float py = static_cast<float>(y) + 0.5f;
+            if (rectangleHolds(outlined, px, py) || rectangleHolds(c.button, px, py)) return;
+            changed += !near(pixelAt(open, x, y), pixelAt(closed, x, y), 0);
+        });
+        EXPECT_EQ(changed, 0) << c.what;
+        UnloadImage(open);
+    }
+    UnloadImage(closed);
+}

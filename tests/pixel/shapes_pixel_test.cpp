@@ -1,5 +1,5 @@
-// Filled triangles and fans appear whichever way their points run; circles on
-// a shared rim are raylib's circles to the bit.
+// Filled triangles and fans appear whichever way their points run; a rotated
+// ellipse goes evenly once round; circles on a shared rim are raylib's circles to the bit.
 
 #include <gtest/gtest.h>
 
@@ -106,5 +106,37 @@ TEST(FilledShapes, CirclesOnASharedRimAreDrawCirclesVertexForVertex)
         EXPECT_EQ(std::memcmp(drawn.texcoords.data(), onRim.texcoords.data(), drawn.texcoords.size() * sizeof(float)),
                   0);
         EXPECT_EQ(drawn.colours, onRim.colours);
+    }
+}
+
+// A rotated ellipse goes once round: its sixteen points spread evenly over the
+// whole turn, so that what it covers is the same turned half round its centre, at
+// any angle, and reaches its radii along its axes when it is not turned.
+TEST(FilledShapes, ARotatedEllipseGoesEvenlyOnceRound)
+{
+    constexpr int cx = 640;
+    constexpr int cy = 360;
+    for (const float angle : {0.0f, 0.7f, 2.0f}) {
+        SCOPED_TRACE(angle);
+        Image picture = captureCanvas([&] { drawRotatedEllipse(cx, cy, 60, 20, angle, GREEN); });
+        const auto covered = [&](int x, int y) { return pixelAt(picture, x, y).a != 0; };
+        int pixels = 0;
+        int unmatched = 0;
+        for (int y = cy - 70; y < cy + 70; ++y) {
+            for (int x = cx - 70; x < cx + 70; ++x) {
+                if (!covered(x, y)) continue;
+                ++pixels;
+                unmatched += !covered(2 * cx - 1 - x, 2 * cy - 1 - y);
+            }
+        }
+        EXPECT_GT(pixels, 3000);
+        EXPECT_EQ(unmatched, 0);
+        if (angle == 0.0f) {
+            EXPECT_TRUE(covered(cx - 60, cy) && !covered(cx - 61, cy)) << "left end";
+            EXPECT_TRUE(covered(cx + 59, cy) && !covered(cx + 60, cy)) << "right end";
+            EXPECT_TRUE(covered(cx, cy - 20) && !covered(cx, cy - 21)) << "top";
+            EXPECT_TRUE(covered(cx, cy + 19) && !covered(cx, cy + 20)) << "bottom";
+        }
+        UnloadImage(picture);
     }
 }

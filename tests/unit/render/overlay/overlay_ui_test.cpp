@@ -232,6 +232,20 @@ TEST(OverlayClicks, FoodCarePopupRows)
     checkClicks(cases, std::size(cases));
 }
 
+// Each popup has its four rows and no more: below the last one, inside the panel or
+// in the strip between the panel and the action bar, a click chooses nothing and
+// leaves the popup open.
+TEST(OverlayClicks, NothingBelowAPopupsLastRow)
+{
+    const ClickCase cases[] = {
+        {"food panel, below the water row", food, 720, 650, UiAction::none, food},
+        {"between the food panel and the bar", food, 720, 660, UiAction::none, food},
+        {"tools panel, below the laser row", tools, 560, 650, UiAction::none, tools},
+        {"between the tools panel and the bar", tools, 560, 660, UiAction::none, tools},
+    };
+    checkClicks(cases, std::size(cases));
+}
+
 TEST(OverlayLooks, TopBarPills)
 {
     struct Case {

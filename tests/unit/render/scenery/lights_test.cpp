@@ -67,6 +67,34 @@ TEST(NightLights, EachLocationsFirstLampAtItsDarkness)
     }
 }
 
+// Each location's first lamp glows from its own warm centre out to its own rim
+// colour, both see-through at the rim.
+TEST(NightLights, EachLampGlowsInItsOwnColours)
+{
+    struct Case {
+        Location location;
+        Color inner;
+        Color outer;
+    };
+    const Case cases[] = {
+        {Location::garden, {255, 220, 130, 102}, {255, 220, 130, 0}},
+        {Location::station, {255, 240, 170, 114}, {255, 225, 130, 0}},
+        {Location::harbor, {255, 240, 170, 102}, {255, 225, 130, 0}},
+        {Location::rooftop, {254, 240, 138, 107}, {245, 158, 11, 0}},
+        {Location::bookshop, {254, 240, 138, 114}, {253, 224, 71, 0}},
+    };
+    for (const Case& c : cases) {
+        const NightLight& lamp = nightLights(c.location, DayPhase::night, 0.0f).lights[0];
+        const char* name = locationDisplayNames[tagOf(c.location)];
+        EXPECT_EQ(std::vector<int>({lamp.inner.r, lamp.inner.g, lamp.inner.b, lamp.inner.a}),
+                  std::vector<int>({c.inner.r, c.inner.g, c.inner.b, c.inner.a}))
+            << name << ": centre";
+        EXPECT_EQ(std::vector<int>({lamp.outer.r, lamp.outer.g, lamp.outer.b, lamp.outer.a}),
+                  std::vector<int>({c.outer.r, c.outer.g, c.outer.b, c.outer.a}))
+            << name << ": rim";
+    }
+}
+
 TEST(NightLights, BothStationLampsAndBothHarborLamps)
 {
     EXPECT_FLOAT_EQ(nightLights(Location::station, DayPhase::night, 0.0f).lights[1].x, 870.4f);
