@@ -183,31 +183,28 @@ TEST_F(StepSoundsWithDevice, TheTrainChimesAsItSetsOffOnItsApproach)
     EXPECT_FALSE(isSoundEffectPlaying(game->sounds, SoundEffect::trainChime));
 }
 
-// The chime lasts 1.6 s. Steps paced at the real 60 per second hold the train at
-// the start of its approach for one second; a chime that was started only once
-// has ended by two seconds, one restarted by a later step would still sound.
+// The chime lasts 1.6 s. Steps paced at the real 60 per second keep holding the
+// train at the start of its approach, where a step chimes unless the chime is
+// still playing: a chime started only once plays out and is seen ended before
+// the next step starts it again, one restarted by every step never ends. On a
+// busy machine the device may play it out late, so the steps go on for up to
+// ten seconds rather than a fixed time.
 TEST_F(StepSoundsWithDevice, AChimeThatPlaysIsNotStartedAgain)
 {
-    // The device takes a while to start pulling samples; a short sound played out
-    // first makes the chime's time on it its real length.
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point warmUp = Clock::now();
-    playSoundEffect(game->sounds, SoundEffect::ballThrow, 0.1f, false);
-    while (isSoundEffectPlaying(game->sounds, SoundEffect::ballThrow) && Clock::now() - warmUp < std::chrono::seconds(10))
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-
     setupLocation(game->world, Location::station);
     TrainStation& station = game->world.station;
     const Clock::time_point start = Clock::now();
-    while (Clock::now() - start < std::chrono::seconds(1)) {
+    bool started = false;
+    bool ended = false;
+    while (!ended && Clock::now() - start < std::chrono::seconds(10)) {
+        ended = started && !isSoundEffectPlaying(game->sounds, SoundEffect::trainChime);
         station.state = TrainState::arriving;
         station.trainX = -1500.0f;
         runWorldSteps(*game, stepSeconds, momentNow(game->world));
+        started = started || isSoundEffectPlaying(game->sounds, SoundEffect::trainChime);
         std::this_thread::sleep_for(std::chrono::microseconds(16667));
     }
-    EXPECT_TRUE(isSoundEffectPlaying(game->sounds, SoundEffect::trainChime));
-    station.state = TrainState::dwelling;
-    station.trainX = station.stopX;
-    std::this_thread::sleep_until(start + std::chrono::seconds(2));
-    EXPECT_FALSE(isSoundEffectPlaying(game->sounds, SoundEffect::trainChime)) << "restarted on its way";
+    EXPECT_TRUE(started) << "the approach did not chime";
+    EXPECT_TRUE(ended) << "restarted on its way: still chiming after ten seconds of steps";
 }
