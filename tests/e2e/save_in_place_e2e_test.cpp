@@ -343,6 +343,9 @@ TEST_F(SavingInAnAppendOnlyFolder, WritesBothFilesInPlaceAndLeavesNoTemporaryFil
 {
     // A folder that lets no name go: a file made there could never be renamed
     // over the old one nor removed, so every save and snapshot would leave one.
+    // A run killed before its TearDown leaves the folder append-only, which no
+    // one could then empty or remove: the flag goes first.
+    setFolderFlag(fs::path(TAMSEL_ARTEFACT_DIR) / "in-place-append-only", FS_APPEND_FL, false);
     const fs::path directory = makeScratchDirectory("in-place-append-only");
     const fs::path snapshot = directory / snapshotName, save = directory / "tamsel-save.json";
     writeFile(snapshot, "an old snapshot");
