@@ -1,6 +1,6 @@
-// The developer inspector, drawn with raygui into the canvas after the game
-// picture and the settings window. Its controls read the canvas pointer through
-// the GUI pointer hook.
+// The inspector window (F3): one cat's needs at a time, travel, weather and
+// time of day at a click, drawn with raygui over the game picture and the settings
+// window. Its controls take the canvas pointer that raygui is handed.
 
 #include "shell/dev_inspector.h"
 

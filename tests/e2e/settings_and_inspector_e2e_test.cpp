@@ -1,5 +1,5 @@
-// The settings window, the developer inspector and the save file on the real
-// binary under Xvfb, driven as a player would with xdotool's keys and clicks.
+// The Esc menu, the F3 inspector and the saves they make, on the real binary
+// under Xvfb, driven as a player would with xdotool's keys and clicks.
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-// The settings window and the developer inspector as drawn: each button, slider
-// and check box answers the GUI pointer exactly inside its own rectangle, wherever it stands.
+// The Esc menu and the F3 inspector as drawn: each button, slider and check box
+// answers the pointer raygui is handed exactly inside its own rectangle, wherever it stands.
 
 #include <gtest/gtest.h>
 

@@ -24,14 +24,16 @@ bool makeCanvasFramebuffer(CanvasFramebuffer& target)
     return false;
 }
 
-void copyCanvasPixels(unsigned int from, unsigned int to, int left, int top, int right, int bottom)
+void copyCanvasPixels(unsigned int from, unsigned int to, const PixelBox& box)
 {
-    noteDrawnBox({left, top, right, bottom});
+    noteDrawnBox(box);
     // GL counts rows from the bottom, the canvas from the top.
     rlBindFramebuffer(RL_READ_FRAMEBUFFER, from);
     rlBindFramebuffer(RL_DRAW_FRAMEBUFFER, to);
-    rlBlitFramebuffer(left, canvasHeight - bottom, right, canvasHeight - top, left, canvasHeight - bottom, right,
-                      canvasHeight - top, 0x00004000);   // the colour buffer
+    const int lowest = canvasHeight - box.bottom;
+    const int highest = canvasHeight - box.top;
+    rlBlitFramebuffer(box.left, lowest, box.right, highest, box.left, lowest, box.right, highest,
+                      0x00004000);   // the colour buffer
     rlEnableFramebuffer(to);
 }
 

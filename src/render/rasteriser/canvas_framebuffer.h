@@ -2,6 +2,8 @@
 // Framebuffers of the canvas's own size that pictures are drawn into once and
 // copied from onto the canvas, pixel for pixel.
 
+#include "render/pixel_box.h"
+
 // A colour framebuffer with its texture; both 0 until it is made.
 struct CanvasFramebuffer {
     unsigned int framebuffer = 0;
@@ -12,10 +14,9 @@ struct CanvasFramebuffer {
 // binds framebuffer 0 on the way.
 bool makeCanvasFramebuffer(CanvasFramebuffer& target);
 
-// Copies the canvas pixels from (left, top) up to (right, bottom), rows counted
-// from the top, from one canvas-sized framebuffer to the same place of another,
-// then draws into `to` again.
-void copyCanvasPixels(unsigned int from, unsigned int to, int left, int top, int right, int bottom);
+// Copies the canvas pixels of the box from one canvas-sized framebuffer to the
+// same place of another, then draws into `to` again.
+void copyCanvasPixels(unsigned int from, unsigned int to, const PixelBox& box);
 
 // Frees the framebuffer and its texture.
 void releaseCanvasFramebuffer(CanvasFramebuffer& target);

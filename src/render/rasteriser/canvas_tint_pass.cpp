@@ -9,7 +9,6 @@
 
 #include "render/rasteriser/software_rasteriser.h"
 #include "render/shapes.h"
-#include "world/canvas_size.h"
 #include "rlgl.h"
 
 // x * y / 255 as the software rasteriser's 8-bit blend rounds it:
@@ -168,18 +167,14 @@ void drawSteadyCanvasTints(const CanvasTints& tints, const Shader* shapesShader,
     for (int i = 0; i < steady; ++i) drawTint(tints.colours[i], boxes, boxCount);
 }
 
-// The whole canvas as one box.
-static constexpr PixelBox wholeCanvas = {0, 0, static_cast<int>(canvasWidthPixels),
-                                         static_cast<int>(canvasHeightPixels)};
-
 void drawChangingCanvasTints(const CanvasTints& tints)
 {
-    for (int i = steadyTintsLaid(tints); i < tintsLaid(tints); ++i) drawTint(tints.colours[i], &wholeCanvas, 1);
+    for (int i = steadyTintsLaid(tints); i < tintsLaid(tints); ++i) drawTint(tints.colours[i], &wholeCanvasBox, 1);
 }
 
 void drawCanvasTints(const CanvasTints& tints, const Shader* shapesShader)
 {
-    drawSteadyCanvasTints(tints, shapesShader, &wholeCanvas, 1);
+    drawSteadyCanvasTints(tints, shapesShader, &wholeCanvasBox, 1);
     drawChangingCanvasTints(tints);
 }
 

@@ -9,19 +9,13 @@
 
 #include "rlgl.h"
 
-static constexpr int canvasWidth = static_cast<int>(canvasWidthPixels);
-static constexpr int canvasHeight = static_cast<int>(canvasHeightPixels);
-
 // Every tile of a row.
 static constexpr uint64_t fullRow = ~uint64_t{0} >> (64 - drawnAreaColumns);
 
-// The tiles that the bounds widened by two pixels meet, within the canvas.
+// The tiles that the bounds widened by two pixels meet, within the canvas; a
+// NaN never comes this far.
 static void markTiles(DrawnArea& area, float left, float top, float right, float bottom)
 {
-    if (!(left <= right && top <= bottom)) {   // a coordinate that is not a number
-        area.everything = true;
-        return;
-    }
     constexpr float margin = 2.0f;
     if (right + margin < 0.0f || bottom + margin < 0.0f || left - margin >= canvasWidthPixels ||
         top - margin >= canvasHeightPixels)
@@ -165,8 +159,8 @@ static int rowRuns(uint64_t row, bool touched, int rowIndex, PixelBox* runs)
         const int first = column;
         while (column < drawnAreaColumns && (wanted >> column & 1) != 0) ++column;
         const int top = rowIndex * drawnAreaTile;
-        runs[count++] = {first * drawnAreaTile, top, std::min(column * drawnAreaTile, canvasWidth),
-                         std::min(top + drawnAreaTile, canvasHeight)};
+        runs[count++] = {first * drawnAreaTile, top, std::min(column * drawnAreaTile, wholeCanvasBox.right),
+                         std::min(top + drawnAreaTile, wholeCanvasBox.bottom)};
     }
     return count;
 }
@@ -175,7 +169,7 @@ DrawnAreaBoxes drawnAreaBoxes(const DrawnArea& area, bool touched)
 {
     DrawnAreaBoxes result;
     if (area.everything) {
-        if (touched) result.boxes[result.count++] = {0, 0, canvasWidth, canvasHeight};
+        if (touched) result.boxes[result.count++] = wholeCanvasBox;
         return result;
     }
     PixelBox aboveRuns[drawnAreaColumns];

@@ -85,7 +85,7 @@ static void copyOntoCanvas(const PredrawnGradient& slot, unsigned int canvas)
     const int top = std::max(slot.y, 0);
     const int bottom = std::min(slot.y + slot.height, canvasHeight);
     if (left >= right || top >= bottom) return;
-    copyCanvasPixels(slot.pixels.framebuffer, canvas, left, top, right, bottom);
+    copyCanvasPixels(slot.pixels.framebuffer, canvas, {left, top, right, bottom});
 }
 
 bool copyPredrawnGradient(int x, int y, int width, int height, Color top, Color bottom)

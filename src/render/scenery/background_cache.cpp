@@ -57,10 +57,8 @@ static bool makeTintedCopy(BackgroundCache& cache, unsigned int canvas, const Ca
         cache.tintedRefused = true;   // the driver would refuse the next ones too
         return false;
     }
-    constexpr PixelBox whole = {0, 0, static_cast<int>(canvasWidthPixels), static_cast<int>(canvasHeightPixels)};
-    copyCanvasPixels(cache.kept.framebuffer, cache.tinted.framebuffer, whole.left, whole.top, whole.right,
-                     whole.bottom);
-    drawSteadyCanvasTints(tints, shapesShader, &whole, 1);
+    copyCanvasPixels(cache.kept.framebuffer, cache.tinted.framebuffer, wholeCanvasBox);
+    drawSteadyCanvasTints(tints, shapesShader, &wholeCanvasBox, 1);
     rlDrawRenderBatchActive();
     rlEnableFramebuffer(canvas);
     cache.tintedCurrent = true;
@@ -117,24 +115,19 @@ static DrawnArea plainAreaOf(const BackgroundCache& cache, const SceneEntries& e
 static void copyBackground(BackgroundCache& cache, unsigned int canvas, const CanvasTints& tints,
                            const SceneEntries& entries, const Shader* shapesShader)
 {
-    constexpr int width = static_cast<int>(canvasWidthPixels);
-    constexpr int height = static_cast<int>(canvasHeightPixels);
-    cache.tintedLaid = false;
     if (tintedCopyReady(cache, canvas, tints, shapesShader)) {
         cache.plainArea = plainAreaOf(cache, entries);
         cache.tintedLaid = !cache.plainArea.everything;
     }
     if (!cache.tintedLaid) {
-        copyCanvasPixels(cache.kept.framebuffer, canvas, 0, 0, width, height);
+        copyCanvasPixels(cache.kept.framebuffer, canvas, wholeCanvasBox);
         return;
     }
     // Nothing is waiting to be drawn on the canvas yet, so each copy is done at once.
     for (const bool plain : {true, false}) {
         const DrawnAreaBoxes boxes = drawnAreaBoxes(cache.plainArea, plain);
         const unsigned int from = plain ? cache.kept.framebuffer : cache.tinted.framebuffer;
-        for (int i = 0; i < boxes.count; ++i)
-            copyCanvasPixels(from, canvas, boxes.boxes[i].left, boxes.boxes[i].top, boxes.boxes[i].right,
-                             boxes.boxes[i].bottom);
+        for (int i = 0; i < boxes.count; ++i) copyCanvasPixels(from, canvas, boxes.boxes[i]);
     }
 }
 
@@ -146,7 +139,7 @@ void drawBackground(BackgroundCache* cache, Color clearColour, const SceneInputs
     const unsigned int canvas = rlGetActiveFramebuffer();
     const bool canvasSized = canvas != 0 && rlGetFramebufferWidth() == static_cast<int>(canvasWidthPixels) &&
                              rlGetFramebufferHeight() == static_cast<int>(canvasHeightPixels);
-    if (cache != nullptr) cache->tintedLaid = false;
+    if (cache != nullptr) cache->tintedLaid = false;   // until copyBackground lays the tinted copy
     if (cache == nullptr || cache->refused || !canvasSized) {
         drawWholeScene(clearColour, inputs);
         return;
